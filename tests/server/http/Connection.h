@@ -1,0 +1,47 @@
+#pragma once
+
+#include <httplib.h>
+
+#include <array>
+#include <atomic>
+#include <mutex>
+#include <string>
+#include <string_view>
+
+namespace StandIn {
+
+/// An accepted socket, which it owns, as a buffered stream without time limits. One thread reads
+/// and writes; any thread may close.
+class Connection final : public httplib::Stream {
+public:
+    Connection(int socket, int number) : socket_(socket), number_(number) {}
+    ~Connection() override;
+
+    int number() const { return number_; }
+    /// Sends what was written, after which the connection is idle until it reads again.
+    void flush();
+    void close() const;
+    void closeIfIdle();
+
+    ssize_t read(char* data, size_t size) override;
+    ssize_t write(const char* data, size_t size) override;
+    bool is_readable() const override { return true; }
+    bool is_writable() const override { return true; }
+    void get_remote_ip_and_port(std::string& /*ip*/, int& /*port*/) const override {}
+    void get_local_ip_and_port(std::string& /*ip*/, int& /*port*/) const override {}
+    /// Withheld, because cpp-httplib refuses a descriptor that is too high for `select`.
+    socket_t socket() const override { return INVALID_SOCKET; }
+
+private:
+    const int socket_;
+    const int number_;
+    std::array<char, 4096> input_{};
+    std::string_view unread_;
+    std::string output_;
+
+    /// Held while flushing, so that a client who has its reply always finds the connection idle.
+    std::mutex flushing_;
+    std::atomic<bool> idle_ = true;
+};
+
+}  // namespace StandIn
