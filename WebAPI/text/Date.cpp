@@ -1,0 +1,72 @@
+#include <WebAPI/text/Date.h>
+
+#include <unicode/gregocal.h>
+#include <unicode/smpdtfmt.h>
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <memory>
+
+namespace Corvane::Date {
+namespace {
+
+std::unique_ptr<icu::SimpleDateFormat> makeFormatter(std::string_view pattern) {
+    const icu::Locale neutral("en_US_POSIX");
+    UErrorCode status = U_ZERO_ERROR;
+    icu::GregorianCalendar calendar(neutral, status);
+    calendar.setGregorianChange(std::numeric_limits<UDate>::lowest(), status);  // Never Julian.
+
+    auto formatter = std::make_unique<icu::SimpleDateFormat>(icu::UnicodeString::fromUTF8(pattern),
+                                                             neutral, status);
+    formatter->setCalendar(calendar);
+    formatter->setLenient(false);
+    return formatter;
+}
+
+/// Making a formatter costs as much as seven parses, so each thread keeps its last one.
+const icu::SimpleDateFormat& formatterFor(std::string_view pattern) {
+    thread_local std::string lastPattern;
+    thread_local std::unique_ptr<icu::SimpleDateFormat> formatter;
+    if (!formatter || pattern != lastPattern) {
+        formatter = makeFormatter(pattern);
+        lastPattern = pattern;
+    }
+    formatter->adoptTimeZone(icu::TimeZone::createDefault());
+    return *formatter;
+}
+
+std::optional<TimePoint> fromMilliseconds(double milliseconds) {
+    const bool fits = std::abs(milliseconds) < 0x1p63;  // False for NaN too.
+    if (!fits) return std::nullopt;
+    return TimePoint(std::chrono::milliseconds(std::llround(milliseconds)));
+}
+
+}  // namespace
+
+std::optional<TimePoint> stringToDate(std::string_view text, std::string_view format) {
+    if (text.empty()) return std::nullopt;
+    const auto characters = icu::UnicodeString::fromUTF8(text);
+    icu::ParsePosition position;
+    const UDate date = formatterFor(format).parse(characters, position);
+    if (position.getIndex() != characters.length()) return std::nullopt;
+    return fromMilliseconds(date);
+}
+
+std::string toString(TimePoint date, std::string_view format) {
+    icu::UnicodeString characters;
+    formatterFor(format).format(static_cast<UDate>(date.time_since_epoch().count()), characters);
+    std::string text;
+    return characters.toUTF8String(text);
+}
+
+std::optional<TimePoint> timeIntervalSince1970(std::string_view text) {
+    if (text.starts_with('+') && !text.starts_with("+-")) text.remove_prefix(1);
+    const char* end = text.data() + text.size();
+    double milliseconds = 0;
+    const auto [stop, error] = std::from_chars(text.data(), end, milliseconds);
+    if (error != std::errc() || stop != end) return std::nullopt;
+    return fromMilliseconds(milliseconds);
+}
+
+}  // namespace Corvane::Date
