@@ -1,0 +1,93 @@
+#include <Ryvelcore/platform/Http.h>
+#include <Ryvelcore/platform/HttpTransfer.h>
+#include <Ryvelcore/platform/Workers.h>
+
+#include <atomic>
+#include <limits>
+#include <mutex>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+namespace Ryvelcore::Http {
+namespace {
+
+constexpr long maxKeptConnections = 64;
+
+/// Runs all transfers on one thread, over connections that it keeps.
+class Client {
+public:
+    Client() {
+        curl_global_init(CURL_GLOBAL_DEFAULT);
+        multi_ = curl_multi_init();
+        curl_multi_setopt(multi_, CURLMOPT_MAXCONNECTS, maxKeptConnections);
+        startWorker([this] { run(); }, [this] { stop(); });
+    }
+
+    void add(std::unique_ptr<Transfer> transfer) {
+        {
+            const std::scoped_lock lock(mutex_);
+            waiting_.push_back(std::move(transfer));
+        }
+        curl_multi_wakeup(multi_);
+    }
+
+private:
+    using Transfers = std::vector<std::unique_ptr<Transfer>>;
+
+    void run() {
+        while (!stopped_) {
+            for (auto& transfer : takeWaiting()) start(std::move(transfer));
+            int running = 0;
+            curl_multi_perform(multi_, &running);
+            finishEnded();
+            // Sleeps until a socket, a time-out of libcurl or a wake-up asks for more.
+            curl_multi_poll(multi_, nullptr, 0, std::numeric_limits<int>::max(), nullptr);
+        }
+    }
+
+    void stop() {
+        stopped_ = true;
+        curl_multi_wakeup(multi_);
+    }
+
+    Transfers takeWaiting() {
+        const std::scoped_lock lock(mutex_);
+        return std::exchange(waiting_, {});
+    }
+
+    void start(std::unique_ptr<Transfer> transfer) {
+        const CURLcode result = transfer->prepare();
+        if (result != CURLE_OK) return transfer->finish(result);
+        CURL* handle = transfer->handle();
+        if (curl_multi_add_handle(multi_, handle) != CURLM_OK)
+            return transfer->finish(CURLE_FAILED_INIT);
+        running_.emplace(handle, std::move(transfer));
+    }
+
+    void finishEnded() {
+        int left = 0;
+        while (const CURLMsg* message = curl_multi_info_read(multi_, &left)) {
+            const CURLcode result = message->data.result;
+            const auto ended = running_.extract(message->easy_handle);
+            curl_multi_remove_handle(multi_, ended.key());
+            ended.mapped()->finish(result);
+        }
+    }
+
+    CURLM* multi_;
+    std::atomic<bool> stopped_ = false;
+    std::unordered_map<CURL*, std::unique_ptr<Transfer>> running_;  ///< The worker's alone.
+
+    std::mutex mutex_;
+    Transfers waiting_;
+};
+
+}  // namespace
+
+void post(Request request, Completion completion) {
+    static auto& client = *new Client;
+    client.add(std::make_unique<Transfer>(std::move(request), std::move(completion)));
+}
+
+}  // namespace Ryvelcore::Http

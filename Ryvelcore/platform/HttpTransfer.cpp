@@ -1,0 +1,83 @@
+#include <Ryvelcore/platform/HttpTransfer.h>
+
+#include <utility>
+
+namespace Ryvelcore::Http {
+namespace {
+
+constexpr std::size_t maxReplySize = std::size_t{64} << 20;
+
+/// Addresses come from the network. Left alone, libcurl would read "file://" addresses, guess
+/// a missing scheme, and stop at a zero byte.
+bool isPlainWebAddress(const std::string& url) {
+    const bool hasWebScheme =
+        curl_strnequal(url.c_str(), "http://", 7) || curl_strnequal(url.c_str(), "https://", 8);
+    return hasWebScheme && url.find('\0') == std::string::npos;
+}
+
+}  // namespace
+
+CURLcode Transfer::prepare() {
+    if (!isPlainWebAddress(request_.url)) return CURLE_URL_MALFORMAT;
+    handle_.reset(curl_easy_init());
+    // A header without a value takes away one that libcurl would add.
+    if (!handle_ || !addHeader("Content-Type: " + request_.contentType) || !addHeader("Accept:") ||
+        !addHeader("Expect:")) {
+        return CURLE_OUT_OF_MEMORY;
+    }
+
+    CURLcode result = CURLE_OK;
+    const auto set = [&](CURLoption option, auto value) {
+        if (result == CURLE_OK) result = curl_easy_setopt(handle(), option, value);
+    };
+    set(CURLOPT_URL, request_.url.c_str());
+    set(CURLOPT_DISALLOW_USERNAME_IN_URL, 1L);  // It would become one more header.
+    set(CURLOPT_PATH_AS_IS, 1L);
+    set(CURLOPT_PROXY, "");  // A proxy of the environment could add headers, or send twice.
+    set(CURLOPT_HTTP_VERSION, long{CURL_HTTP_VERSION_1_1});
+    set(CURLOPT_HTTPHEADER, headers_.get());
+    set(CURLOPT_POSTFIELDS, request_.body.data());
+    set(CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request_.body.size()));
+    set(CURLOPT_TIMEOUT_MS, static_cast<long>(request_.timeout.count()));
+    set(CURLOPT_NOSIGNAL, 1L);
+    set(CURLOPT_QUICK_EXIT, 1L);  // Else a name lookup that timed out stalls all transfers.
+    set(CURLOPT_PREREQFUNCTION, onAboutToSend);
+    set(CURLOPT_PREREQDATA, this);
+    set(CURLOPT_WRITEFUNCTION, onData);
+    set(CURLOPT_WRITEDATA, this);
+    return result;
+}
+
+void Transfer::finish(CURLcode result) {
+    if (result == CURLE_OK) return completion_({.body = std::move(received_)});
+    completion_({.error = std::string(abortReason_ ? abortReason_ : curl_easy_strerror(result)) +
+                          " (HTTP client error " + std::to_string(result) + ")"});
+}
+
+/// When a kept connection dies before the reply, libcurl sends the request again. The server may
+/// have acted on the first one, and a second would rent a second bicycle.
+int Transfer::onAboutToSend(void* transfer, char* /*serverAddress*/, char* /*localAddress*/,
+                            int /*serverPort*/, int /*localPort*/) {
+    auto& self = *static_cast<Transfer*>(transfer);
+    if (!std::exchange(self.sent_, true)) return CURL_PREREQFUNC_OK;
+    self.abortReason_ = "The connection was lost before the reply";
+    return CURL_PREREQFUNC_ABORT;
+}
+
+std::size_t Transfer::onData(char* data, std::size_t /*size*/, std::size_t count, void* transfer) {
+    auto& self = *static_cast<Transfer*>(transfer);
+    if (count > maxReplySize - self.received_.size()) {
+        self.abortReason_ = "The reply is larger than 64 MiB";
+        return CURL_WRITEFUNC_ERROR;
+    }
+    self.received_.append(data, count);
+    return count;
+}
+
+bool Transfer::addHeader(const std::string& line) {
+    curl_slist* list = curl_slist_append(headers_.get(), line.c_str());
+    if (!headers_) headers_.reset(list);
+    return list != nullptr;
+}
+
+}  // namespace Ryvelcore::Http

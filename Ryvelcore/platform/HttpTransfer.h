@@ -1,0 +1,43 @@
+#pragma once
+
+#include <Ryvelcore/platform/Http.h>
+
+#include <curl/curl.h>
+
+#include <memory>
+
+namespace Ryvelcore::Http {
+
+/// One POST as libcurl sees it.
+class Transfer {
+public:
+    Transfer(Request request, Completion completion)
+        : request_(std::move(request)), completion_(std::move(completion)) {}
+
+    /// Sets the handle up. On anything but `CURLE_OK`, only `finish` remains to be called.
+    CURLcode prepare();
+    CURL* handle() const { return handle_.get(); }
+    void finish(CURLcode result);
+
+private:
+    struct Free {
+        void operator()(CURL* handle) const { curl_easy_cleanup(handle); }
+        void operator()(curl_slist* headers) const { curl_slist_free_all(headers); }
+    };
+
+    static int onAboutToSend(void* transfer, char* serverAddress, char* localAddress,
+                             int serverPort, int localPort);
+    static std::size_t onData(char* data, std::size_t size, std::size_t count, void* transfer);
+
+    bool addHeader(const std::string& line);
+
+    Request request_;
+    Completion completion_;
+    std::unique_ptr<curl_slist, Free> headers_;
+    std::unique_ptr<CURL, Free> handle_;
+    bool sent_ = false;
+    std::string received_;
+    const char* abortReason_ = nullptr;
+};
+
+}  // namespace Ryvelcore::Http
