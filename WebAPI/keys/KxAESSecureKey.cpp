@@ -1,6 +1,7 @@
 #include <WebAPI/keys/KxAESSecureKey.h>
 #include <WebAPI/keys/OpenSsl.h>
 #include <WebAPI/platform/Console.h>
+#include <WebAPI/platform/PerThread.h>
 #include <WebAPI/text/Base64.h>
 #include <WebAPI/text/String.h>
 #include <WebAPI/text/Utf8.h>
@@ -41,6 +42,12 @@ private:
     bool hasKey_ = false;
 };
 
+struct Workspace {
+    BlockCipher<Encrypt> encryption;
+    BlockCipher<Decrypt> decryption;
+    std::string blocks;  ///< Saves an allocation for each field of a station list.
+};
+
 std::string padded(std::string_view text) {
     const std::size_t count = blockSize - text.size() % blockSize;
     std::string blocks;
@@ -71,7 +78,7 @@ std::string KxAESSecureKey::encrypt(OptionalView text) const {
     if (String::isEmpty(text)) return {};
     if (key_.size() < keySize) return cipherFailure();
 
-    thread_local BlockCipher<Encrypt> cipher;
+    auto& cipher = perThread<Workspace>().encryption;
     std::string blocks = padded(*text);
     return cipher.runInPlace(key_, blocks) ? Base64::encode(blocks) : cipherFailure();
 }
@@ -80,11 +87,12 @@ std::string KxAESSecureKey::decrypt(OptionalView text) const {
     if (String::isEmpty(text)) return {};
     if (key_.size() < keySize) return cipherFailure();
 
-    thread_local BlockCipher<Decrypt> cipher;
-    thread_local std::string blocks;  // Saves an allocation for each field of a station list.
+    auto& workspace = perThread<Workspace>();
+    std::string& blocks = workspace.blocks;
     if (!Base64::decode(*text, blocks)) return std::string(*text);
 
-    const auto plain = cipher.runInPlace(key_, blocks) ? unpadded(blocks) : std::nullopt;
+    const auto plain =
+        workspace.decryption.runInPlace(key_, blocks) ? unpadded(blocks) : std::nullopt;
     if (!plain) return cipherFailure();
     return isUtf8(*plain) ? std::string(*plain) : std::string();
 }

@@ -1,3 +1,4 @@
+#include <WebAPI/platform/PerThread.h>
 #include <WebAPI/text/Date.h>
 
 #include <unicode/gregocal.h>
@@ -26,8 +27,11 @@ std::unique_ptr<icu::SimpleDateFormat> makeFormatter(std::string_view pattern) {
 
 /// Making a formatter costs as much as seven parses, so each thread keeps its last one.
 const icu::SimpleDateFormat& formatterFor(std::string_view pattern) {
-    thread_local std::string lastPattern;
-    thread_local std::unique_ptr<icu::SimpleDateFormat> formatter;
+    struct Kept {
+        std::string pattern;
+        std::unique_ptr<icu::SimpleDateFormat> formatter;
+    };
+    auto& [lastPattern, formatter] = perThread<Kept>();
     if (!formatter || pattern != lastPattern) {
         formatter = makeFormatter(pattern);
         lastPattern = pattern;
