@@ -4,6 +4,8 @@
 #include <unicode/gregocal.h>
 #include <unicode/smpdtfmt.h>
 
+#include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -40,6 +42,20 @@ const icu::SimpleDateFormat& formatterFor(std::string_view pattern) {
     return *formatter;
 }
 
+/// Whether the pattern is just separators and padded numbers, so that a date has only one spelling.
+bool isFixedWidth(std::string_view pattern) {
+    constexpr auto numbers =
+        std::to_array<std::string_view>({"yyyy", "MM", "dd", "HH", "mm", "ss", "SSS"});
+    constexpr std::string_view separators = " -/:.";
+    while (!pattern.empty()) {
+        const std::string_view field = pattern.substr(0, pattern.find_first_not_of(pattern[0]));
+        const bool isSeparator = separators.find(field[0]) != std::string_view::npos;
+        if (!isSeparator && std::ranges::find(numbers, field) == numbers.end()) return false;
+        pattern.remove_prefix(field.size());
+    }
+    return true;
+}
+
 std::optional<TimePoint> fromMilliseconds(double milliseconds) {
     const bool fits = std::abs(milliseconds) < 0x1p63;  // False for NaN too.
     if (!fits) return std::nullopt;
@@ -52,8 +68,13 @@ std::optional<TimePoint> stringToDate(std::string_view text, std::string_view fo
     if (text.empty()) return std::nullopt;
     const auto characters = icu::UnicodeString::fromUTF8(text);
     icu::ParsePosition position;
-    const UDate date = formatterFor(format).parse(characters, position);
+    const icu::SimpleDateFormat& formatter = formatterFor(format);
+    const UDate date = formatter.parse(characters, position);
     if (position.getIndex() != characters.length()) return std::nullopt;
+
+    // Even at its strictest ICU takes "NaN", "1E1" or an overflowing number for a field.
+    icu::UnicodeString spelling;
+    if (isFixedWidth(format) && formatter.format(date, spelling) != characters) return std::nullopt;
     return fromMilliseconds(date);
 }
 
