@@ -18,7 +18,6 @@ public:
 
     bool null() override { return add(""); }
     bool boolean(bool value) override { return add(value ? "true" : "false"); }
-    bool number_integer(number_integer_t value) override { return add(std::to_string(value)); }
     bool number_unsigned(number_unsigned_t value) override { return add(std::to_string(value)); }
     bool string(string_t& value) override { return add(std::move(value)); }
     bool binary(binary_t& /*value*/) override { return false; }
@@ -26,6 +25,11 @@ public:
     bool end_object() override { return close(); }
     bool start_array(std::size_t /*size*/) override { return open(false); }
     bool end_array() override { return close(); }
+
+    /// Only for a number that was written with a minus sign.
+    bool number_integer(number_integer_t value) override {
+        return add(value == 0 ? "-0" : std::to_string(value));
+    }
 
     bool number_float(number_float_t /*value*/, const string_t& written) override {
         std::string text = written;
@@ -76,6 +80,9 @@ const JsonValue* JsonValue::member(std::string_view memberName) const {
 }
 
 std::shared_ptr<const JsonValue> parseJson(std::string_view text) {
+    // The parser would take a zero byte for the end of the text.
+    if (text.find('\0') != std::string_view::npos) return nullptr;
+
     auto values = std::make_shared<Values>();
     TreeBuilder builder(*values);
     if (!nlohmann::json::sax_parse(text, &builder)) return nullptr;
