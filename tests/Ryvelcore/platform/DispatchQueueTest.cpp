@@ -1,0 +1,105 @@
+#include <Ryvelcore/platform/DispatchQueue.h>
+#include <WebAPI/platform/Console.h>
+#include <tests/Ryvelcore/platform/ManualQueue.h>
+#include <tests/support/Child.h>
+
+#include <gmock/gmock.h>
+
+#include <future>
+#include <latch>
+#include <numeric>
+
+namespace Ryvelcore {
+namespace {
+
+/// Waits until a serial queue has run all that it was given.
+void drain(DispatchQueue& queue) {
+    const auto reached = std::make_shared<std::promise<void>>();
+    queue.async([reached] { reached->set_value(); });
+    reached->get_future().wait();
+}
+
+TEST(DispatchQueue, SerialAndMainQueuesRunOneTaskAtATimeInOrder) {
+    std::vector<int> numbers(1000);
+    std::iota(numbers.begin(), numbers.end(), 0);
+
+    for (const QueuePtr& queue : {DispatchQueue::serial("serial"), DispatchQueue::main()}) {
+        std::vector<int> seen;
+        for (const int number : numbers) queue->async([&, number] { seen.push_back(number); });
+        drain(*queue);
+        EXPECT_EQ(seen, numbers) << queue->label;
+    }
+}
+
+TEST(DispatchQueue, AConcurrentQueueRunsTasksSideBySide) {
+    const QueuePtr queue = DispatchQueue::concurrent("concurrent");
+    const auto meeting = std::make_shared<std::latch>(3);
+
+    queue->async([meeting] { meeting->arrive_and_wait(); });
+    queue->async([meeting] { meeting->arrive_and_wait(); });
+
+    meeting->arrive_and_wait();
+}
+
+TEST(DispatchQueue, ATaskNeverRunsInPlaceEvenFromItsOwnQueue) {
+    const QueuePtr queue = DispatchQueue::serial("serial");
+    std::string order;
+
+    queue->async([&] {
+        queue->async([&] { order += "inner"; });
+        order += "outer, ";
+    });
+    drain(*queue);
+    drain(*queue);
+
+    EXPECT_EQ(order, "outer, inner");
+}
+
+TEST(DispatchQueue, ATaskOutlivesItsQueue) {
+    const auto ran = std::make_shared<std::promise<void>>();
+    DispatchQueue::serial("short-lived")->async([ran] { ran->set_value(); });
+    ran->get_future().wait();
+}
+
+TEST(DispatchQueue, WhatATaskThrowsIsLoggedAndTheQueueGoesOn) {
+    std::string log;
+    Corvane::Console::setLogSink([&](std::string_view entry) { log += entry; });
+
+    DispatchQueue::main()->async([] { throw std::runtime_error("flat tyre"); });
+    drain(*DispatchQueue::main());
+
+    EXPECT_THAT(log, testing::HasSubstr("flat tyre"));
+}
+
+TEST(DispatchQueue, TheHostMaySetTheMainQueueOnce) {
+    const auto eventLoop = std::make_shared<ManualQueue>();
+    EXPECT_THROW(DispatchQueue::setMain(nullptr), std::invalid_argument);
+    DispatchQueue::setMain(eventLoop);
+
+    EXPECT_THROW(DispatchQueue::setMain(std::make_shared<ManualQueue>()), std::logic_error);
+    EXPECT_EQ(DispatchQueue::main(), eventLoop);
+}
+
+void digestForEver(const QueuePtr& queue) {
+    String::md5("work for OpenSSL");
+    queue->async([queue] { digestForEver(queue); });
+}
+
+CHILD_PROCESS(exitsWithBusyWorkers) {
+    if (argument == "host first") String::md5("OpenSSL registers its clean-up");
+    for (int worker = 0; worker < 4; ++worker) {
+        const QueuePtr queue = DispatchQueue::serial("busy");
+        queue->async([queue] { digestForEver(queue); });
+        drain(*queue);
+    }
+}
+
+TEST(DispatchQueue, TheProcessExitsCleanlyWhileWorkersUseOpenSsl) {
+    for (int round = 0; round < 5; ++round) {
+        ASSERT_TRUE(Support::runInChild("exitsWithBusyWorkers", "host first"));
+        ASSERT_TRUE(Support::runInChild("exitsWithBusyWorkers", "workers first"));
+    }
+}
+
+}  // namespace
+}  // namespace Ryvelcore
