@@ -20,6 +20,10 @@ const Route* findRoute(std::string_view path);
 /// The path of a request class, so that no sender can pair a body with the wrong one.
 std::string_view pathOf(const std::type_info& requestClass);
 
+inline std::string_view pathOf(const CorvaneBody& request) {
+    return pathOf(typeid(request));
+}
+
 /// An empty request of the context, as its own class.
 template <class RequestBody>
 std::shared_ptr<RequestBody> createRequest(Corvane::CorvaneContext& context) {

@@ -85,9 +85,12 @@ private:
 
 }  // namespace
 
-void post(Request request, Completion completion) {
+Promise<Reply> post(Request request) {
     static auto& client = *new Client;
-    client.add(std::make_unique<Transfer>(std::move(request), std::move(completion)));
+    auto transfer = std::make_unique<Transfer>(std::move(request));
+    Promise<Reply> reply = transfer->reply();
+    client.add(std::move(transfer));
+    return reply;
 }
 
 }  // namespace Ryvelcore::Http

@@ -1,7 +1,8 @@
 #pragma once
 
+#include <Ryvelcore/platform/Promise.h>
+
 #include <chrono>
-#include <functional>
 #include <optional>
 #include <string>
 
@@ -20,11 +21,8 @@ struct Reply {
     std::string body;
 };
 
-using Completion = std::function<void(Reply)>;
-
-/// Starts a POST and returns at once. It reaches the server at most once: nothing is repeated and
-/// no redirect followed. The completion is called once, on the one thread that runs all transfers,
-/// and must be brief. Thread-safe.
-void post(Request request, Completion completion);
+/// Starts a POST and returns at once; one thread runs all transfers. The request reaches the server
+/// at most once: nothing is repeated and no redirect followed. Never rejects. Thread-safe.
+Promise<Reply> post(Request request);
 
 }  // namespace Ryvelcore::Http

@@ -49,9 +49,10 @@ CURLcode Transfer::prepare() {
 }
 
 void Transfer::finish(CURLcode result) {
-    if (result == CURLE_OK) return completion_({.body = std::move(received_)});
-    completion_({.error = std::string(abortReason_ ? abortReason_ : curl_easy_strerror(result)) +
-                          " (HTTP client error " + std::to_string(result) + ")"});
+    if (result == CURLE_OK) return resolver_.fulfill({.body = std::move(received_)});
+    resolver_.fulfill(
+        {.error = std::string(abortReason_ ? abortReason_ : curl_easy_strerror(result)) +
+                  " (HTTP client error " + std::to_string(result) + ")"});
 }
 
 /// When a kept connection dies before the reply, libcurl sends the request again. The server may

@@ -11,8 +11,9 @@ namespace Ryvelcore::Http {
 /// One POST as libcurl sees it.
 class Transfer {
 public:
-    Transfer(Request request, Completion completion)
-        : request_(std::move(request)), completion_(std::move(completion)) {}
+    explicit Transfer(Request request) : request_(std::move(request)) {}
+
+    Promise<Reply> reply() const { return resolver_.promise(); }
 
     /// Sets the handle up. On anything but `CURLE_OK`, only `finish` remains to be called.
     CURLcode prepare();
@@ -32,7 +33,7 @@ private:
     bool addHeader(const std::string& line);
 
     Request request_;
-    Completion completion_;
+    Resolver<Reply> resolver_;
     std::unique_ptr<curl_slist, Free> headers_;
     std::unique_ptr<CURL, Free> handle_;
     bool sent_ = false;

@@ -21,8 +21,9 @@ public:
     /// The old value is destroyed after the lock has been released.
     template <class T>
     void write(T& member, std::type_identity_t<T> value) {
-        const std::scoped_lock lock(mutex_);
-        std::swap(member, value);
+        std::unique_lock lock(mutex_);
+        [[maybe_unused]] const T old = std::exchange(member, std::move(value));
+        lock.unlock();
     }
 
 private:

@@ -1,0 +1,5 @@
+#pragma once
+
+// The local store.
+
+#include <Ryvelcore/store/DataManager.h>

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace Ryvelcore {
+
+/// What it takes to log in again without asking.
+struct UserToken {
+    /// Stands in where the server, or an earlier release, gave no id.
+    static constexpr std::string_view unknownUserId = "u0000****";
+
+    std::string userId;
+    std::string userName;
+    std::string passWord;  ///< As it was typed.
+};
+
+/// Keeps the login across restarts: id and name in the preferences, the password in the key store.
+/// Whenever it is interrupted, a whole login or none remains. The user centre's lock guards it.
+namespace SavedLogin {
+
+/// Moves a login that an earlier release kept, password and all, in the preferences.
+std::optional<UserToken> restore();
+/// If it fails, the next start finds no login.
+void save(const UserToken& token);
+void forget();
+
+}  // namespace SavedLogin
+}  // namespace Ryvelcore

@@ -1,0 +1,143 @@
+// The store's cache of businesses, cities and access points.
+
+#include <Ryvelcore/model/AppBusiness.h>
+#include <Ryvelcore/model/ServiceInfo.h>
+#include <Ryvelcore/model/UserInfo.h>
+#include <Ryvelcore/store/Connection.h>
+#include <Ryvelcore/store/DataManager.h>
+#include <Ryvelcore/store/SecretColumn.h>
+#include <WebAPI/platform/Console.h>
+
+namespace Ryvelcore {
+namespace {
+
+constexpr std::string_view exchangeKeyPurpose = "exchange key";
+
+/// Naming the member keeps a token from the next one even if clearing it failed, or was cut short.
+std::string accessTokenPurpose() {
+    return "access token of " + Optional::toString(UserInfo::getUserInfo().localUserName());
+}
+
+void announce(const char* operation) {
+    Corvane::Console::print(std::string("DataManager---->") + operation);
+}
+
+bool succeededOrPrinted(const Connection::Error& error) {
+    if (error) Corvane::Console::print(*error);
+    return !error;
+}
+
+}  // namespace
+
+AppBusinessPtr DataManager::getAppBusinessById(std::string_view bkey) {
+    announce("getAppBusinessById");
+    const auto rows = db_->query("SELECT APP_ID_,ID_,B_VER_,ANNC_ID_ FROM T_BUSINESS WHERE ID_ = ?",
+                                 {std::string(bkey)});
+    if (rows.empty()) return nullptr;
+    const Connection::Row& row = rows.back();
+    return std::make_shared<AppBusiness>(row[0], row[1], row[2], row[3]);
+}
+
+bool DataManager::saveAppBusiness(const AppBusinessPtr& business) {
+    announce("saveAppBusiness");
+    const std::string& bkey = business->bkey;
+    return succeededOrPrinted(db_->transaction([&](SQLite::Database& db) {
+        run(db, "DELETE FROM T_BUSINESS WHERE ID_ = ?", {bkey});
+        run(db, "INSERT INTO T_BUSINESS (ID_,APP_ID_,B_VER_,ANNC_ID_) VALUES (?,?,?,?)",
+            {bkey, business->appId, business->version(), business->anncId()});
+        run(db, "DELETE FROM T_SERVICE WHERE BIZ_ID_ = ?", {bkey});
+        SQLite::Statement insert(db,
+                                 "INSERT INTO T_SERVICE (ID_,SER_VER_,BIZ_ID_,SER_NAME_,SER_CODE_,"
+                                 "SER_TYPE_,CARRIER_ID_,TENANT_ID_) VALUES (?,?,?,?,?,?,?,?)");
+        for (const ServiceInfoPtr& city : business->services()) {
+            run(insert, {city->id(), city->version(), bkey, city->name(), city->code(),
+                         city->type(), city->carrierId(), city->tenantId()});
+        }
+    }));
+}
+
+void DataManager::loadServices(const AppBusinessPtr& business) {
+    announce("loadServices");
+    const Membership membership = Membership::current();
+    const std::string tokenPurpose = accessTokenPurpose();
+    const auto rows = db_->query(
+        "SELECT ID_,SER_VER_,SER_NAME_,SER_CODE_,SER_TYPE_,CARRIER_ID_,TENANT_ID_,ANNC_ID_,"
+        "CARRIER_NAME_,TRADE_MONEY_,DEFAULT_ACCESS_POINT_,EXCHANGE_KEY_,ACCESS_TOKEN_ "
+        "FROM T_SERVICE WHERE BIZ_ID_ = ?",
+        {business->bkey});
+
+    AppBusiness::Services cities = business->services();
+    for (const Connection::Row& row : rows) {
+        ServiceInfo& city = *cities.emplace_back(std::make_shared<ServiceInfo>(row[0], business));
+        city.setVersion(row[1]);
+        city.setName(row[2]);
+        city.setCode(row[3]);
+        city.setType(row[4]);
+        city.setCarrierId(row[5]);
+        city.setTenantId(row[6]);
+        city.setAnncId(row[7]);
+        city.setCarrierName(row[8]);
+        city.setTradeMoney(row[9]);
+        city.setDefautAccessPoint(row[10]);
+        city.setExchageKey(SecretColumn::open(row[11], exchangeKeyPurpose));
+        city.keepAccessToken(SecretColumn::open(row[12], tokenPurpose), membership);
+    }
+    business->setServices(std::move(cities));
+}
+
+bool DataManager::updateServiceAccessToken(const ServiceInfoPtr& service) {
+    announce("updateServiceAccessToken");
+    return !db_->transaction([&](SQLite::Database& db) {
+        // Read in here, and in this order, so that a logout either has emptied the token already or
+        // clears the column afterwards.
+        const std::string purpose = accessTokenPurpose();
+        run(db, "UPDATE T_SERVICE SET ACCESS_TOKEN_=? WHERE ID_= ?",
+            {SecretColumn::seal(service->accessToken(), purpose), service->id()});
+    });
+}
+
+bool DataManager::clearServiceAccessToken() {
+    announce("clearServiceAccessToken");
+    return !db_->transaction(
+        [](SQLite::Database& db) { run(db, "UPDATE T_SERVICE SET ACCESS_TOKEN_ = NULL"); });
+}
+
+bool DataManager::updateServiceInfo(const ServiceInfoPtr& service) {
+    announce("updateServiceInfo");
+    return succeededOrPrinted(db_->transaction([&](SQLite::Database& db) {
+        const OptionalText exchangeKey =
+            SecretColumn::seal(service->exchageKey(), exchangeKeyPurpose);
+        run(db,
+            "UPDATE T_SERVICE SET ANNC_ID_=?,CARRIER_NAME_=?,TRADE_MONEY_=?,"
+            "DEFAULT_ACCESS_POINT_=?,EXCHANGE_KEY_=?,TENANT_ID_=? WHERE ID_ = ?",
+            {service->anncId(), service->carrierName(), service->tradeMoney(),
+             service->defautAccessPoint(), exchangeKey, service->tenantId(), service->id()});
+        run(db, "DELETE FROM T_SERVICE_ACCESS WHERE SER_ID_ = ?", {service->id()});
+        SQLite::Statement insert(db,
+                                 "INSERT INTO T_SERVICE_ACCESS (SER_ID_,NAME_,ACCESS_POINT_,RULE_,"
+                                 "REMARK_) VALUES (?,?,?,?,?)");
+        for (const ServiceAccessPointPtr& point : service->accessPoints()) {
+            run(insert,
+                {point->serId, point->name, point->accessPoint, point->rule, point->remark});
+        }
+    }));
+}
+
+void DataManager::loadServiceInfo(const ServiceInfoPtr& service) {
+    const auto rows = db_->query(
+        "SELECT SER_ID_,NAME_,ACCESS_POINT_,RULE_,REMARK_ FROM T_SERVICE_ACCESS WHERE SER_ID_ = ?",
+        {service->id()});
+
+    ServiceInfo::AccessPoints points = service->accessPoints();
+    for (const Connection::Row& row : rows) {
+        ServiceAccessPoint& point =
+            *points.emplace_back(std::make_shared<ServiceAccessPoint>(row[0]));
+        point.name = row[1];
+        point.accessPoint = row[2];
+        point.rule = row[3];
+        point.remark = row[4];
+    }
+    service->setAccessPoints(std::move(points));
+}
+
+}  // namespace Ryvelcore
