@@ -8,7 +8,7 @@ namespace {
 
 long randomBelow(long bound) {
     if (bound <= 1) return 0;
-    thread_local std::mt19937 engine(std::random_device{}());
+    thread_local std::minstd_rand engine(std::random_device{}());
     return std::uniform_int_distribution<long>(0, bound - 1)(engine);
 }
 
