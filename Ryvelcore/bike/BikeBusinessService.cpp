@@ -126,11 +126,11 @@ Promise<UserRentalStatusPtr> BikeBusinessService::rentalBike(std::string_view si
 
 Promise<UserRentalStatusPtr> BikeBusinessService::getUserRentalStatus() {
     const auto read = [state = state_, membership = Membership::current()](const BodyPtr& reply) {
+        membership.ensureCurrent();
         NotificationCenter& notifications = NotificationCenter::getInstance();
         if (!reply->successful()) notifications.post(Notification(NOTIFY_USER_STATUS_CHANGED));
         UserRentalStatusPtr status = FromReply::rentalStatus(acceptReply<RetBizinfo>(reply));
 
-        membership.ensureCurrent();
         if (isNews(*status, state->cachedStatus()))
             notifications.post({NOTIFY_USER_STATUS_CHANGED, status});
         state->cacheStatus(status, membership);
@@ -143,9 +143,8 @@ Promise<std::vector<UserRentalRecordPtr>> BikeBusinessService::queryRentalRecord
     long start, long limit, OptionalDate startTime, OptionalDate endTime) const {
     const Membership membership = Membership::current();
     return onSuccess<retTradeRecords>(
-        gateway().postRentalRecorders(service(), start, limit, startTime, endTime),
-        [membership](const retTradeRecords& reply) {
-            membership.ensureCurrent();
+        membership, gateway().postRentalRecorders(service(), start, limit, startTime, endTime),
+        [](const retTradeRecords& reply) {
             return convertEach(reply.getTradeRecrod(), FromReply::rentalRecord);
         });
 }
@@ -156,9 +155,8 @@ Promise<std::vector<PayOrderPtr>> BikeBusinessService::queryPayOrders(OptionalVi
                                                                       long limit) const {
     const Membership membership = Membership::current();
     return onSuccess<RetGetOrders>(
-        gateway().postQueryOrders(service(), orderType, orderStatus, start, limit),
-        [state = state_, membership](const RetGetOrders& reply) {
-            membership.ensureCurrent();
+        membership, gateway().postQueryOrders(service(), orderType, orderStatus, start, limit),
+        [state = state_](const RetGetOrders& reply) {
             return convertEach(reply.getPayOrderInfo(), [city = state->city()](const auto& entry) {
                 return FromReply::order(city, entry);
             });

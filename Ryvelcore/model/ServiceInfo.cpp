@@ -129,9 +129,8 @@ Promise<void> ServiceInfo::ensureToken() {
 Promise<void> ServiceInfo::getServiceToken() {
     const Membership membership = Membership::current();
     return onSuccess<retCityToken>(
-        QJManager::getInstance().serviceCenter()->postServiceAccessToken(id()),
+        membership, QJManager::getInstance().serviceCenter()->postServiceAccessToken(id()),
         [self = shared_from_this(), membership](const retCityToken& reply) {
-            membership.ensureCurrent();
             self->keepAccessToken(reply.accesstoken, membership);
             DataManager::getInstance().updateServiceAccessToken(self);
         });

@@ -99,16 +99,15 @@ void UserInfo::logout() {
 Promise<UserInfoPtr> UserInfo::getMemberInfo() {
     if (userId()) return Promise<UserInfoPtr>::fulfilled(shared_from_this());
     const Membership membership = Membership::current();
-    return onSuccess<retGetMemberInfo>(center()->postMemberInfo(),
-                                       [this, membership](const retGetMemberInfo& reply) {
-                                           const std::scoped_lock lock(guard_);
-                                           membership.ensureCurrent();
-                                           userId_ = reply.loginname;
-                                           phone_ = reply.phone;
-                                           if (reply.regdate)
-                                               regDate_ = registrationDate(*reply.regdate);
-                                           return shared_from_this();
-                                       });
+    return onSuccess<retGetMemberInfo>(
+        membership, center()->postMemberInfo(), [this, membership](const retGetMemberInfo& reply) {
+            const std::scoped_lock lock(guard_);
+            membership.ensureCurrent();  // Again under the lock, lest a logout slip in between.
+            userId_ = reply.loginname;
+            phone_ = reply.phone;
+            if (reply.regdate) regDate_ = registrationDate(*reply.regdate);
+            return shared_from_this();
+        });
 }
 
 Promise<UserInfoPtr> UserInfo::register_(std::string_view phoneNumber, std::string_view passWord,
@@ -149,11 +148,9 @@ Promise<UserInfoPtr> UserInfo::bindNewPhoneNumber(std::string_view newPhoneNumbe
 
 Promise<std::vector<UserMailPtr>> UserInfo::queryUserMails(long start, long limit) {
     const Membership membership = Membership::current();
-    return onSuccess<retListMail>(center()->postQueryUserMail(start, limit),
-                                  [membership](const retListMail& reply) {
-                                      membership.ensureCurrent();
-                                      return convertEach(reply.getListMail(), makeMail);
-                                  });
+    return onSuccess<retListMail>(
+        membership, center()->postQueryUserMail(start, limit),
+        [](const retListMail& reply) { return convertEach(reply.getListMail(), makeMail); });
 }
 
 void UserInfo::forgetEarlierMember(std::string_view newUserId) {

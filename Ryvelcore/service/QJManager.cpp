@@ -43,6 +43,10 @@ SessionPtr openSession(retClientKey& reply) {
         Session{*reply.clientid(), std::make_shared<KxAESSecureKey>(key)});
 }
 
+Promise<BodyPtr> memberHasLeft() {
+    return Promise<BodyPtr>::rejected(Err::rejection(Err::USER_NOT_LOGIN));
+}
+
 }  // namespace
 
 QJManager& QJManager::getInstance() {
@@ -79,15 +83,17 @@ Promise<BodyPtr> QJManager::processPrepare(const BodyPtr& message) {
 }
 
 Promise<BodyPtr> QJManager::prepareForMember(const BodyPtr& message) {
-    const auto send = [this, message, membership = Membership::current()] {
+    const Membership membership = Membership::current();
+    const auto send = [=, this] {
         return withSession(userCenter()->memberName(), [=, this](const SessionPtr& session) {
-            if (membership.isCurrent()) return processRequest(message, session);
-            return Promise<BodyPtr>::rejected(Err::rejection(Err::USER_NOT_LOGIN));
+            return membership.isCurrent() ? processRequest(message, session) : memberHasLeft();
         });
     };
     if (userCenter()->isLogin()) return send();
 
-    const auto logIn = [this](const SessionPtr& /*session*/) { return userCenter()->autoLogin(); };
+    const auto logIn = [=, this](const SessionPtr& /*session*/) {
+        return membership.isCurrent() ? userCenter()->autoLogin() : memberHasLeft();
+    };
     return withSession(std::nullopt, logIn).then(queue, [send](const BodyPtr& reply) {
         return reply->successful() ? send() : Promise<BodyPtr>::fulfilled(reply);
     });

@@ -3,6 +3,7 @@
 // How the model and the facade turn a reply into a result.
 
 #include <Ryvelcore/RyvelError.h>
+#include <Ryvelcore/service/Membership.h>
 #include <Ryvelcore/service/QJManager.h>
 
 #include <vector>
@@ -22,6 +23,16 @@ template <class ResponseBody, class Read>
 auto onSuccess(const Promise<BodyPtr>& reply, Read read) {
     return reply.then(QJManager::getInstance().queue,
                       [read = std::move(read)](const BodyPtr& body) {
+                          return read(acceptReply<ResponseBody>(body));
+                      });
+}
+
+/// The same for a member's query: once the member has left, even a refusal becomes "103".
+template <class ResponseBody, class Read>
+auto onSuccess(Membership membership, const Promise<BodyPtr>& reply, Read read) {
+    return reply.then(QJManager::getInstance().queue,
+                      [membership, read = std::move(read)](const BodyPtr& body) {
+                          membership.ensureCurrent();
                           return read(acceptReply<ResponseBody>(body));
                       });
 }
