@@ -29,7 +29,7 @@ Hold Script::addHold(const std::string& message) {
 
 Action Script::takeAction(const Request& request) {
     std::unique_lock lock(mutex_);
-    if (auto action = takeOldest(queuedActions_, request.message)) return *action;
+    if (auto action = takeOldest(queuedActions_, request.message)) return std::move(*action);
     const auto hook = hook_;
     lock.unlock();  // The hook may block, or call the server.
     return hook ? (*hook)(request) : Normal{};

@@ -32,8 +32,8 @@ struct StandInServer::Parts {
         return reply;
     }
 
-    std::optional<RawReply> perform(const Action& action, const Call& call) {
-        if (const auto* raw = std::get_if<RawReply>(&action)) return *raw;
+    std::optional<RawReply> perform(Action action, const Call& call) {
+        if (auto* raw = std::get_if<RawReply>(&action)) return std::move(*raw);
         if (!call.route.format) return RawReply{.status = 404};
 
         const auto* scripted = std::get_if<Reply>(&action);

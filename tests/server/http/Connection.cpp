@@ -3,7 +3,24 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <utility>
+
 namespace StandIn {
+namespace {
+
+/// Copying more than this into the buffer would use up the client's time.
+constexpr size_t largestBuffered = 1 << 20;
+
+void sendAll(int socket, std::string_view unsent) {
+    while (!unsent.empty()) {
+        const ssize_t sent =
+            TEMP_FAILURE_RETRY(send(socket, unsent.data(), unsent.size(), MSG_NOSIGNAL));
+        if (sent < 0) return;
+        unsent.remove_prefix(static_cast<size_t>(sent));
+    }
+}
+
+}  // namespace
 
 Connection::~Connection() {
     ::close(socket_);
@@ -11,12 +28,7 @@ Connection::~Connection() {
 
 void Connection::flush() {
     const std::lock_guard lock(flushing_);
-    for (std::string_view unsent = output_; !unsent.empty();) {
-        const ssize_t sent =
-            TEMP_FAILURE_RETRY(send(socket_, unsent.data(), unsent.size(), MSG_NOSIGNAL));
-        if (sent < 0) break;
-        unsent.remove_prefix(static_cast<size_t>(sent));
-    }
+    sendAll(socket_, output_);
     output_.clear();
     idle_ = true;
 }
@@ -43,7 +55,12 @@ ssize_t Connection::read(char* data, size_t size) {
 }
 
 ssize_t Connection::write(const char* data, size_t size) {
-    output_.append(data, size);
+    if (size <= largestBuffered) {
+        output_.append(data, size);
+    } else {
+        sendAll(socket_, std::exchange(output_, {}));
+        sendAll(socket_, {data, size});
+    }
     return static_cast<ssize_t>(size);
 }
 
