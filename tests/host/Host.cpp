@@ -27,6 +27,17 @@ Bikes bikesOf(const World::City& city) {
     return std::dynamic_pointer_cast<BikeBusinessService>(cityOf(city)->getBusinessService());
 }
 
+Promise<std::string> askForResetCode() {
+    return user().getResetPasswordVCode(World::appId, World::alice.phone);
+}
+
+void startWithSavedLogin(const World::Member& member) {
+    const Preference::Dictionary record{{"userId", {member.userId}}, {"userName", {member.phone}}};
+    Preferences::set(UserDefaultKeys::userTokenKey, {record});
+    Corvane::KeyStore::device().save(UserDefaultKeys::userTokenKey, member.password);
+    QJManager::getInstance().startup();
+}
+
 void PrintTo(const Rejection& rejection, std::ostream* out) {
     *out << rejection.code << " (" << Optional::toString(rejection.detail, "no detail") << ")";
 }
@@ -38,6 +49,12 @@ Collected<Notification> observe(std::initializer_list<std::string_view> names) {
             name, nullptr, nullptr, [posts](const Notification& post) { posts.add(post); });
     }
     return posts;
+}
+
+std::vector<std::string> namesOf(const Collected<Notification>& posts) {
+    std::vector<std::string> names;
+    for (const Notification& post : posts.all()) names.push_back(post.name);
+    return names;
 }
 
 Collected<std::string> captureOutput() {

@@ -34,6 +34,11 @@ Ryvelcore::AppBusinessPtr bicycleBusiness();
 Ryvelcore::ServiceInfoPtr cityOf(const World::City& city);
 Bikes bikesOf(const World::City& city);
 
+/// A request, "getresetpwdvcode", that needs a session but no member and may be repeated.
+Ryvelcore::Promise<std::string> askForResetCode();
+/// Starts the library as if an earlier run had saved this member's login.
+void startWithSavedLogin(const World::Member& member);
+
 struct Rejection {
     std::string code;
     Ryvelcore::OptionalText detail;
@@ -53,6 +58,21 @@ Rejection rejectionOf(const Ryvelcore::Promise<T>& promise) {
         return {error.retCode, error.detail()};
     }
 }
+
+/// Any operation, so that one table can hold operations of different results.
+class Operation {
+public:
+    template <class Start>
+    Operation(Start start)
+        : start_([start] {
+              return start().then(Ryvelcore::DispatchQueue::main(), [](const auto& /*value*/) {});
+          }) {}
+
+    Ryvelcore::Promise<void> operator()() const { return start_(); }
+
+private:
+    std::function<Ryvelcore::Promise<void>()> start_;
+};
 
 /// What other threads report, in order.
 template <class T>
@@ -79,6 +99,8 @@ private:
 
 /// Collects the posts of these names from now on, on the posting thread.
 Collected<Ryvelcore::Notification> observe(std::initializer_list<std::string_view> names);
+
+std::vector<std::string> namesOf(const Collected<Ryvelcore::Notification>& posts);
 
 /// Collects the libraries' console and log entries. Call it before anything else uses them.
 Collected<std::string> captureOutput();

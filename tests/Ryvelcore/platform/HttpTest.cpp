@@ -1,0 +1,185 @@
+#include <tests/host/Host.h>
+#include <tests/server/UntrustedServer.h>
+#include <tests/support/Files.h>
+
+#include <chrono>
+
+namespace Ryvelcore {
+namespace {
+
+using namespace Host;
+using namespace testing;
+using namespace std::chrono_literals;
+using StandIn::RawReply;
+
+using HttpTest = ServerTest;
+
+const std::string successfulReply = "<response><retcode>0</retcode></response>";
+
+/// One "citylistinfo" request, with nothing before it.
+Promise<AppBusiness::Services> post() {
+    return std::make_shared<AppBusiness>(World::appId, World::otherBusiness, "1")->loadServices();
+}
+
+/// One "cityinfo" request to a gateway at this address.
+Promise<BikeBusinessStatusPtr> postTo(const std::string& address) {
+    const ServiceInfoPtr city = cityOf(World::lakeside);
+    city->setDefautAccessPoint(address);
+    city->setLoaded(true);
+    return bikesOf(World::lakeside)->getBikeBusinessStatus();
+}
+
+Matcher<Rejection> isTransportFailure(const std::string& reason) {
+    return FieldsAre("100", testing::Optional(HasSubstr(reason)));
+}
+
+std::ptrdiff_t threadCount() {
+    return std::distance(std::filesystem::directory_iterator("/proc/self/task"), {});
+}
+
+TEST_F(HttpTest, EvenALargeRequestAfterACookieHasOnlyThreeHeaders) {
+    server.script("citylistinfo", RawReply{successfulReply, 200, {{"Set-Cookie", "seen=1"}}});
+    post().get();
+    logIn(World::alice);
+
+    UserMail("Long", std::string(2 << 20, 'x')).submit(World::appId, World::lakeside.id).get();
+
+    for (const StandIn::Request& request : server.requests()) {
+        EXPECT_EQ(request.headers,
+                  (StandIn::Headers{{"Host", Support::host() + ":7080"},
+                                    {"Content-Length", std::to_string(request.body.size())},
+                                    {"Content-Type", "text/xml"}}));
+    }
+}
+
+TEST_F(HttpTest, RequestsInTurnShareOneConnection) {
+    for (int i = 0; i < 10; ++i) post().get();
+
+    EXPECT_THAT(server.requests(), Each(Field(&StandIn::Request::connection, 1)));
+}
+
+TEST_F(HttpTest, WaitingRequestsTakeNoThreadAndHoldUpNobody) {
+    constexpr int waiting = 40;
+    post().get();
+    const auto threadsBefore = threadCount();
+
+    for (int i = 0; i < waiting; ++i) {
+        const auto hold = server.hold("citylistinfo");
+        const auto reply = post();
+        ASSERT_TRUE(hold.waitForArrival());
+        EXPECT_FALSE(reply.isSettled());
+    }
+
+    const int serverThreads = waiting;  // One for each connection.
+    EXPECT_LE(threadCount(), threadsBefore + serverThreads);
+    EXPECT_NO_THROW(post().get());
+}
+
+TEST_F(HttpTest, ARequestWhoseReusedConnectionDiesIsNotSentAgain) {
+    post().get();
+    server.clearRequests();
+    server.script("citylistinfo", StandIn::Drop{});
+
+    EXPECT_THAT(rejectionOf(post()), isTransportFailure("lost before the reply"));
+
+    EXPECT_THAT(server.requests(), ElementsAre(Field(&StandIn::Request::connection, 1)));
+    EXPECT_NO_THROW(post().get());
+}
+
+TEST_F(HttpTest, AConnectionClosedWhileIdleDoesNotFailTheNextRequest) {
+    for (int connection = 1; connection <= 5; ++connection) {
+        EXPECT_NO_THROW(post().get());
+        EXPECT_EQ(server.lastRequest("citylistinfo").connection, connection);
+        server.closeIdleConnections();
+    }
+    EXPECT_THAT(server.requests(), SizeIs(5));
+}
+
+TEST_F(HttpTest, NoRedirectIsFollowed) {
+    const std::string elsewhere =
+        QJManager::getInstance().serverInfo + "/tarnix/business/citylistinfo";
+    for (const int status : {301, 302, 303, 307, 308}) {
+        server.clearRequests();
+        server.script("citylistinfo", RawReply{"", status, {{"Location", elsewhere}}});
+
+        EXPECT_EQ(rejectionOf(post()).code, "109") << status;
+        EXPECT_THAT(server.requests(), SizeIs(1)) << status;
+    }
+}
+
+TEST_F(HttpTest, TheBodyDecidesWhateverTheStatus) {
+    const std::tuple<const char*, RawReply, const char*> cases[] = {
+        {"an error page", {"<html><body>Internal Server Error</body></html>", 500}, "109"},
+        {"a refusal with status 500", {"<r><retcode>107</retcode></r>", 500}, "107"},
+        {"a success with status 500", {successfulReply, 500}, "fulfilled"},
+        {"empty", {""}, "109"},
+        {"garbage", {"}{ <<"}, "109"},
+        {"cut short", {"<r><retcode>0</retcode><data>"}, "109"},
+        {"not UTF-8", {"<r><retcode>0</retcode><retmsg>\xFF</retmsg></r>"}, "109"},
+    };
+    for (const auto& [what, reply, code] : cases) {
+        server.script("citylistinfo", reply);
+        EXPECT_EQ(rejectionOf(post()).code, code) << what;
+    }
+}
+
+TEST_F(HttpTest, AReplyOfMoreThan64MiBIsATransportFailure) {
+#ifdef __has_feature
+#if __has_feature(thread_sanitizer)
+    GTEST_SKIP() << "Under this sanitizer so large a reply can take longer than the time-out";
+#endif
+#endif
+    constexpr std::size_t limit = 64 << 20;
+    // Not UTF-8, so that the reply that does arrive costs no time to read.
+    server.script("citylistinfo", RawReply{std::string(limit, '\xFF')});
+    EXPECT_EQ(rejectionOf(post()).code, "109");
+
+    server.script("citylistinfo", RawReply{std::string(limit + 1, '\xFF')});
+    EXPECT_THAT(rejectionOf(post()), isTransportFailure("64 MiB"));
+}
+
+TEST(HttpWithoutServerTest, ARefusedConnectionIsATransportFailure) {
+    EXPECT_THAT(rejectionOf(post()), isTransportFailure("connect"));
+}
+
+TEST_F(HttpTest, ASilentServerIsGivenUpAfterTenSecondsWhichForgetsTheSavedLogin) {
+    logIn(World::alice);
+    server.hold("clientlogin");
+    const auto start = std::chrono::steady_clock::now();
+
+    EXPECT_THAT(rejectionOf(user().autoLogin()), isTransportFailure("Timeout"));
+
+    EXPECT_THAT(std::chrono::steady_clock::now() - start, AllOf(Gt(9900ms), Lt(15s)));
+    EXPECT_THAT(server.requests("clientlogin"), SizeIs(2));
+    EXPECT_FALSE(user().canAutoLogin());
+}
+
+TEST_F(HttpTest, AnUntrustedCertificateIsRefusedBeforeAnythingIsSent) {
+    const StandIn::UntrustedServer impostor(Support::host());
+
+    EXPECT_THAT(rejectionOf(postTo(impostor.address())), isTransportFailure("certificate"));
+
+    EXPECT_EQ(impostor.requestCount(), 0);
+}
+
+TEST_F(HttpTest, OnlyPlainWebAddressesAreUsed) {
+    const std::string gateway = Support::host() + ":7080" + World::lakeside.defaultBase;
+    const auto file = Support::home() / "tarvex/business/cityinfo";
+    Support::writeFile(file, successfulReply);
+    const std::string addresses[] = {
+        "file://" + Support::home().string(),
+        "gopher://" + gateway,
+        gateway,
+        "http://name:password@" + gateway,
+        "http://" + gateway + "/tarvex/business/cityinfo" + '\0',
+        "",
+    };
+    for (const std::string& address : addresses)
+        EXPECT_EQ(rejectionOf(postTo(address)).code, "100") << address;
+
+    EXPECT_THAT(server.requests("cityinfo"), IsEmpty());
+    EXPECT_NO_THROW(postTo("http://" + gateway).get());
+}
+
+}  // namespace
+}  // namespace Ryvelcore

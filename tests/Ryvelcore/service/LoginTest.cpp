@@ -1,0 +1,161 @@
+#include <tests/host/Host.h>
+
+#include <thread>
+
+namespace Ryvelcore {
+namespace {
+
+using namespace Host;
+using namespace testing;
+using StandIn::Reply;
+using World::alice;
+using World::bob;
+
+const std::string loginPost = "com.qarvo.qj.user.login";
+const std::string logoutPost = "com.qarvo.qj.user.logout";
+
+class LoginTest : public ServerTest {
+protected:
+    const Collected<Notification> posts = observe({loginPost, logoutPost});
+};
+
+/// Fulfilled by the first callback of `checkLogin`, and rejected by the second.
+Promise<UserInfoPtr> checkLogin() {
+    const Resolver<UserInfoPtr> answer;
+    user().checkLogin([answer](const UserInfoPtr& member) { answer.fulfill(member); },
+                      [answer](const KxReturnInfo& error) { answer.reject(error); });
+    return answer.promise();
+}
+
+TEST_F(LoginTest, SendsTheDigestSavesWhatTheServerSaysAndAnnouncesTheUser) {
+    const UserInfoPtr member = user().login(alice.userId, alice.password).get();
+
+    EXPECT_THAT(server.lastRequest("clientlogin").fields,
+                IsSupersetOf({Pair("loginname", alice.userId),
+                              Pair("password", String::md5(alice.password))}));
+    EXPECT_EQ(member.get(), &user());
+    EXPECT_TRUE(user().isLogin());
+    EXPECT_EQ(user().localUserId(), alice.userId);
+    EXPECT_EQ(user().localUserName(), alice.phone);
+    EXPECT_EQ(user().userId(), std::nullopt);
+    ASSERT_THAT(namesOf(posts), ElementsAre(loginPost));
+    EXPECT_EQ(posts.all()[0].object<UserInfo>(), member);
+}
+
+TEST_F(LoginTest, AReplyWithoutIdAndPhoneSavesAPlaceholderAndTheTypedName) {
+    for (const char* nothing : {"", " ", "Null"}) {
+        server.script("clientlogin", Reply{.fields = {{"userid", nothing}, {"phoneno", nothing}}});
+
+        user().login("typed", "password").get();
+
+        EXPECT_EQ(user().localUserId(), "u0000****") << nothing;
+        EXPECT_EQ(user().localUserName(), "typed") << nothing;
+    }
+}
+
+TEST_F(LoginTest, AnyFailureLogsOutAndForgetsTheSavedLogin) {
+    const std::tuple<const char*, StandIn::Action, const char*> failures[] = {
+        {"clientlogin", Reply{"1008"}, "1008"},
+        {"clientlogin", StandIn::Drop{}, "100"},
+        {"getclientkey", Reply{"107"}, "107"},
+    };
+    for (const auto& [message, action, code] : failures) {
+        SCOPED_TRACE(code);
+        logIn(alice);
+        server.script(message, action);
+
+        EXPECT_EQ(rejectionOf(user().login(bob.phone, bob.password)).code, code);
+
+        EXPECT_EQ(namesOf(posts).back(), logoutPost);
+        EXPECT_FALSE(user().isLogin());
+        EXPECT_EQ(user().localUserName(), std::nullopt);
+        EXPECT_EQ(Preferences::get(UserDefaultKeys::userTokenKey), std::nullopt);
+    }
+}
+
+TEST_F(LoginTest, ALogoutForgetsAllButTheRegistrationDateWithoutWaitingForTheServer) {
+    logIn(alice);
+    user().getMemberInfo().get();
+    const auto logoutReply = server.hold("clientlogout");
+
+    user().logout();
+
+    EXPECT_THAT(namesOf(posts), ElementsAre(loginPost, logoutPost));
+    EXPECT_FALSE(user().isLogin());
+    EXPECT_FALSE(user().canAutoLogin());
+    EXPECT_EQ(user().userId(), std::nullopt);
+    EXPECT_EQ(user().phone(), std::nullopt);
+    EXPECT_NE(user().regDate(), std::nullopt);
+    ASSERT_TRUE(logoutReply.waitForArrival());
+    EXPECT_EQ(server.lastRequest("clientlogout").member, alice.userId);
+}
+
+TEST_F(LoginTest, TheLoginBeforeARequestIsNotAnnounced) {
+    startWithSavedLogin(alice);
+
+    user().queryUserMails().get();
+
+    EXPECT_TRUE(user().isLogin());
+    EXPECT_THAT(posts.all(), IsEmpty());
+}
+
+TEST_F(LoginTest, CheckLoginAnswersAtOnceWhenItKnows) {
+    const auto asNobody = checkLogin();
+    EXPECT_TRUE(asNobody.isSettled());
+    EXPECT_EQ(rejectionOf(asNobody), Rejection{"103"});
+
+    logIn(alice);
+    const auto asAlice = checkLogin();
+    EXPECT_TRUE(asAlice.isSettled());
+    EXPECT_EQ(asAlice.get().get(), &user());
+
+    EXPECT_THAT(server.messages(), ElementsAre("getclientkey", "clientlogin"));
+}
+
+TEST_F(LoginTest, CheckLoginDoesNotTryASavedLoginWithoutAName) {
+    startWithSavedLogin({.userId = alice.userId, .phone = " null ", .password = alice.password});
+
+    EXPECT_EQ(rejectionOf(checkLogin()), Rejection{"103"});
+    EXPECT_THAT(server.requests(), IsEmpty());
+}
+
+TEST_F(LoginTest, CheckLoginUsesTheSavedLoginAndAnswersOnTheMainQueueAfterTheAnnouncement) {
+    startWithSavedLogin(alice);
+    const auto mainThread =
+        Promise<void>::fulfilled().then(DispatchQueue::main(), std::this_thread::get_id);
+    const Resolver<std::thread::id> answeredOn;
+
+    user().checkLogin(
+        [answeredOn, posts = posts](const UserInfoPtr& /*member*/) {
+            EXPECT_THAT(namesOf(posts), ElementsAre(loginPost));
+            answeredOn.fulfill(std::this_thread::get_id());
+        },
+        [answeredOn](const KxReturnInfo& error) { answeredOn.reject(error); });
+
+    EXPECT_EQ(answeredOn.promise().get(), mainThread.get());
+}
+
+TEST_F(LoginTest, AFailedAutomaticLoginForgetsTheSavedLoginAndAnnouncesNothing) {
+    startWithSavedLogin({.userId = alice.userId, .phone = alice.phone, .password = "outdated"});
+
+    EXPECT_EQ(rejectionOf(checkLogin()), (Rejection{"109", "wrong password"}));
+
+    EXPECT_FALSE(user().canAutoLogin());
+    EXPECT_THAT(posts.all(), IsEmpty());
+}
+
+TEST_F(LoginTest, OfTwoLoginsInFlightTheLastReplyDecides) {
+    const auto alicesReply = server.hold("clientlogin");
+    const auto alicesLogin = user().login(alice.phone, alice.password);
+    ASSERT_TRUE(alicesReply.waitForArrival());
+    logIn(bob);
+
+    alicesReply.release();
+    alicesLogin.get();
+
+    EXPECT_EQ(user().localUserName(), alice.phone);
+    EXPECT_EQ(user().getMemberInfo().get()->phone(), alice.phone);
+}
+
+}  // namespace
+}  // namespace Ryvelcore

@@ -1,0 +1,156 @@
+// Nothing of one member serves another.
+
+#include <tests/Ryvelcore/store/Database.h>
+#include <tests/host/Host.h>
+#include <tests/support/Child.h>
+
+namespace Ryvelcore {
+namespace {
+
+using namespace Host;
+using namespace testing;
+using World::alice;
+using World::bob;
+using World::lakeside;
+
+const std::string loginPost(UserInfo::NOTIFY_USER_LOGIN);
+const std::string logoutPost(UserInfo::NOTIFY_USER_LOGOUT);
+
+/// Alice is logged in, and her token, her details and her rental status are at hand.
+class MembershipTest : public ServerTest {
+protected:
+    void SetUp() override {
+        logIn(alice);
+        user().getMemberInfo().get();
+        bikes->getUserRentalStatus().get();
+        ASSERT_THAT(Database::storedTokens(), SizeIs(1));
+        server.clearRequests();
+    }
+
+    const ServiceInfoPtr city = cityOf(lakeside);
+    const Bikes bikes = bikesOf(lakeside);
+};
+
+struct Departure {
+    const char* name;
+    void (*happen)();
+    std::vector<std::string> postsUpToBobsLogin;
+};
+
+void PrintTo(const Departure& departure, std::ostream* out) {
+    *out << departure.name;
+}
+
+class NextMemberTest : public MembershipTest, public WithParamInterface<Departure> {};
+
+TEST_P(NextMemberTest, FindsNothingOfTheEarlierOne) {
+    const auto posts = observe({loginPost, logoutPost});
+
+    GetParam().happen();
+    logIn(bob);
+
+    EXPECT_EQ(city->accessToken(), std::nullopt);
+    EXPECT_THAT(Database::storedTokens(), IsEmpty());
+    EXPECT_EQ(user().userId(), std::nullopt);
+    EXPECT_EQ(user().phone(), std::nullopt);
+    EXPECT_EQ(user().regDate(), std::nullopt);
+    EXPECT_EQ(bikes->getCurrentUserRentalStatus(), nullptr);
+    EXPECT_EQ(namesOf(posts), GetParam().postsUpToBobsLogin);
+
+    EXPECT_EQ(user().getMemberInfo().get()->phone(), bob.phone);
+    bikes->rentalBike("1001", "001").get();
+    EXPECT_EQ(server.lastRequest("request").member, bob.userId);
+}
+
+void failLogin() {
+    rejectionOf(user().login(alice.phone, "wrong"));
+}
+
+void failAutomaticLogin() {
+    user().changePassword(alice.password, "not the saved one").get();
+    rejectionOf(user().autoLogin());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , NextMemberTest,
+    Values(Departure{"AfterALogout", [] { user().logout(); }, {logoutPost, loginPost}},
+           Departure{"WithoutALogout", [] {}, {loginPost}},
+           Departure{"AfterAFailedLogin", failLogin, {logoutPost, loginPost}},
+           Departure{"AfterAFailedAutomaticLogin", failAutomaticLogin, {loginPost}}));
+
+CHILD_PROCESS(servesBobAsHimself) {
+    const Bikes bikes = bikesOf(lakeside);  // Reads the stored token before Bob logs in.
+    logIn(bob);
+    EXPECT_EQ(bikes->getUserRentalStatus().get()->money, bob.figures.money);
+}
+
+TEST_F(MembershipTest, ATokenFromAnEarlierRunDoesNotServeTheNextMember) {
+    EXPECT_TRUE(Support::runInChild("servesBobAsHimself"));
+}
+
+TEST_F(MembershipTest, NorDoesATokenInClearWhoseLoginWasLost) {
+    Database::run("UPDATE T_SERVICE SET ACCESS_TOKEN_ = '" + city->accessToken().value() + "'");
+    failLogin();
+
+    EXPECT_TRUE(Support::runInChild("servesBobAsHimself"));
+}
+
+CHILD_PROCESS(findsNoTokenForLakeside) {
+    EXPECT_EQ(cityOf(lakeside)->accessToken(), "");
+}
+
+TEST_F(MembershipTest, AStoredTokenThatCouldNotBeClearedIsUnreadableForOthers) {
+    Database::refuseUpdatesOf("T_SERVICE");
+
+    logIn(bob);
+    EXPECT_TRUE(Support::runInChild("findsNoTokenForLakeside"));
+    user().logout();
+    EXPECT_TRUE(Support::runInChild("findsNoTokenForLakeside"));
+
+    EXPECT_THAT(Database::storedTokens(), SizeIs(1));
+}
+
+TEST_F(MembershipTest, ALoginUnderAnotherNameClearsTheStoredTokensEvenIfItFails) {
+    ASSERT_EQ(rejectionOf(user().login(bob.phone, "wrong")).code, "109");
+
+    EXPECT_THAT(Database::storedTokens(), IsEmpty());
+}
+
+TEST_F(MembershipTest, TheSameMemberLoggingInAgainKeepsEverything) {
+    const OptionalText token = city->accessToken();
+
+    logIn(alice);
+    EXPECT_THAT(Database::storedTokens(), SizeIs(1));
+    user().login(alice.userId, alice.password).get();
+
+    EXPECT_EQ(city->accessToken(), token);
+    EXPECT_EQ(user().phone(), alice.phone);
+    EXPECT_NE(bikes->getCurrentUserRentalStatus(), nullptr);
+}
+
+TEST_F(MembershipTest, AnotherMemberWithTheSamePhoneNumberIsAnotherMember) {
+    server.script("clientlogin",
+                  StandIn::Reply{.fields = {{"userid", bob.userId}, {"phoneno", alice.phone}}});
+
+    user().login(alice.phone, bob.password).get();
+
+    EXPECT_EQ(city->accessToken(), std::nullopt);
+    EXPECT_THAT(Database::storedTokens(), IsEmpty());
+}
+
+TEST_F(MembershipTest, TheTokenIsGoneWhenLogoutReturns) {
+    // The observers run a moment later, which is too late to count on.
+    NotificationCenter::getInstance().removeObserver(city->appBiz->ob);
+    NotificationCenter::getInstance().removeObserver(bikes->ob);
+
+    user().logout();
+
+    EXPECT_EQ(city->accessToken(), std::nullopt);
+    EXPECT_EQ(bikes->getCurrentUserRentalStatus(), nullptr);
+    EXPECT_THAT(Database::storedTokens(), IsEmpty());
+    EXPECT_EQ(rejectionOf(bikes->rentalBike("1001", "001")).code, "103");
+    EXPECT_THAT(server.requests("request"), IsEmpty());
+}
+
+}  // namespace
+}  // namespace Ryvelcore
