@@ -16,7 +16,7 @@ public:
     OptionalText remark;
 
     /// Whether the text begins with a match of the rule, in any letter case. Without a rule
-    /// everything matches; with one that does not compile or takes too long, nothing does.
+    /// everything matches; with one that does not compile or is too costly, nothing does.
     bool isMatch(std::string_view text) const;
 };
 
