@@ -16,9 +16,9 @@ namespace {
 
 constexpr int signalStatusBase = 128;
 
-pid_t spawnSelf(std::vector<std::string> arguments, int output) {
-    std::string program = std::filesystem::read_symlink("/proc/self/exe");
-    std::vector<char*> argv{program.data()};
+pid_t spawn(const std::string& program, std::vector<std::string> arguments, int output) {
+    std::string name = std::filesystem::weakly_canonical(program);
+    std::vector<char*> argv{name.data()};
     for (std::string& argument : arguments) argv.push_back(argument.data());
     argv.push_back(nullptr);
 
@@ -27,9 +27,9 @@ pid_t spawnSelf(std::vector<std::string> arguments, int output) {
     posix_spawn_file_actions_adddup2(&actions, output, STDOUT_FILENO);
     posix_spawn_file_actions_adddup2(&actions, output, STDERR_FILENO);
     pid_t id = 0;
-    const int error = posix_spawn(&id, "/proc/self/exe", &actions, nullptr, argv.data(), environ);
+    const int error = posix_spawn(&id, program.c_str(), &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
-    if (error != 0) throw std::system_error(error, std::generic_category(), program);
+    if (error != 0) throw std::system_error(error, std::generic_category(), name);
     return id;
 }
 
@@ -42,13 +42,13 @@ bool becomesReadable(int descriptor, std::chrono::steady_clock::time_point deadl
 
 }  // namespace
 
-Process::Process(std::vector<std::string> arguments) {
+Process::Process(std::vector<std::string> arguments, const std::string& program) {
     std::array<int, 2> ends{};
     if (pipe2(ends.data(), O_CLOEXEC) != 0) {
         throw std::system_error(errno, std::generic_category(), "pipe");
     }
     pipe_ = ends[0];
-    id_ = spawnSelf(std::move(arguments), ends[1]);
+    id_ = spawn(program, std::move(arguments), ends[1]);
     close(ends[1]);
 }
 

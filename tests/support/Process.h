@@ -14,11 +14,13 @@ struct Outcome {
     std::string output;  ///< Standard output and standard error together.
 };
 
-/// Another run of this program, with the same environment and its output captured. It is killed
-/// when it outlives this object or its time limit.
+/// A run of a program, with this one's environment and its output captured. It is killed when it
+/// outlives this object or its time limit.
 class Process {
 public:
-    explicit Process(std::vector<std::string> arguments);
+    /// By default, another run of this program.
+    explicit Process(std::vector<std::string> arguments,
+                     const std::string& program = "/proc/self/exe");
     Process(const Process&) = delete;
     Process& operator=(const Process&) = delete;
     ~Process();
