@@ -27,14 +27,14 @@ inline int modeOf(const std::filesystem::path& path) {
     return static_cast<int>(std::filesystem::status(path).permissions());
 }
 
-/// While it lives, writing a file fails after the first few bytes, even for root.
+/// While it lives, writing a file fails beyond its first `limit` bytes, even for root.
 class FullDisk {
 public:
-    FullDisk() {
+    explicit FullDisk(rlim_t limit = 8) {
         std::signal(SIGXFSZ, SIG_IGN);
         getrlimit(RLIMIT_FSIZE, &before_);
-        const rlimit tiny{.rlim_cur = 8, .rlim_max = before_.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &tiny);
+        const rlimit lowered{.rlim_cur = limit, .rlim_max = before_.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &lowered);
     }
     FullDisk(const FullDisk&) = delete;
     FullDisk& operator=(const FullDisk&) = delete;
