@@ -57,12 +57,13 @@ std::string Message::encodeFields(std::span<const Field> table, const Writer& wr
 void Message::decodeFields(std::span<const Field> table, const Reader& reader,
                            const SecureKeys& keys) {
     const auto* aes = findKey(keys, "AES");
+    std::string buffer;
     for (const Field& field : table) {
         OptionalText& value = this->*field.member;
         if (!(field.treatment & Encrypted)) {
             value = reader.getValue(field.name);
         } else if (aes) {
-            value = aes->decrypt(reader.getValue(field.name));
+            value = aes->decrypt(reader.viewValue(field.name, buffer));
         }
     }
 }

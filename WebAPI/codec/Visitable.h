@@ -46,6 +46,12 @@ public:
     virtual std::string getValue(std::string_view name) const = 0;
     /// A reader for each entry of the named list, in order. They may outlive this reader.
     virtual std::vector<ReaderPtr> getSubSource(std::string_view name) const = 0;
+
+    /// `getValue` for a text that is only looked at, which spares a long list a copy of each field.
+    /// The view points into the reader or into `buffer`.
+    virtual std::string_view viewValue(std::string_view name, std::string& buffer) const {
+        return buffer = getValue(name);
+    }
 };
 
 /// Makes the readers and writers of one encoding, a new one for each call.

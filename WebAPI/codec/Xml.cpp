@@ -103,11 +103,16 @@ KxXmlVisitableSource::KxXmlVisitableSource(Element xmlElement)
 KxXmlVisitableSource::KxXmlVisitableSource(std::string_view text) : xmlElement_(parseRoot(text)) {}
 
 std::string KxXmlVisitableSource::getValue(std::string_view name) const {
+    std::string buffer;
+    return std::string(viewValue(name, buffer));
+}
+
+std::string_view KxXmlVisitableSource::viewValue(std::string_view name, std::string& buffer) const {
     // Only text and CDATA nodes have a value; a child element adds nothing.
     pugi::xml_node piece = childOf(xmlElement_, name).first_child();
-    std::string value = piece.value();
-    while ((piece = piece.next_sibling())) value += piece.value();
-    return value;
+    if (!piece.next_sibling()) return piece.value();
+    for (buffer.clear(); piece; piece = piece.next_sibling()) buffer += piece.value();
+    return buffer;
 }
 
 std::vector<ReaderPtr> KxXmlVisitableSource::getSubSource(std::string_view name) const {

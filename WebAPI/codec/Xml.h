@@ -36,6 +36,7 @@ public:
 
     std::string getValue(std::string_view name) const override;
     std::vector<ReaderPtr> getSubSource(std::string_view name) const override;
+    std::string_view viewValue(std::string_view name, std::string& buffer) const override;
 
 private:
     Element xmlElement_;  ///< Null when the text did not parse.
