@@ -7,10 +7,10 @@
 namespace Ryvelcore {
 
 Promise<PayOrderPtr> PayOrder::checkOrder() {
-    const PayOrderPtr self = shared_from_this();
+    PayOrderPtr self = shared_from_this();
     return onSuccess<RetCheckOrderStatus>(
         BikeGateWay::getInstance().postCheckOrder(service_, orderId),
-        [self](const RetCheckOrderStatus& reply) {
+        [self](const RetCheckOrderStatus& reply) -> PayOrderPtr {
             self->setOrderStatus(reply.orderstatus);
             if (reply.orderstatus == Err::ORDER_IS_FINISHED) {
                 NotificationCenter::getInstance().post({NOTIFY_PAY_FINISHED, self});
