@@ -29,7 +29,8 @@ struct BikeBusinessService::State {
         return status.get();
     }
 
-    void cacheStatus(UserRentalStatusPtr value, Membership membership = Membership::current()) {
+    void cacheStatus(UserRentalStatusPtr value,
+                     const Membership& membership = Membership::current()) {
         const std::scoped_lock lock(guard);
         status.set(std::move(value), membership);
     }

@@ -91,7 +91,7 @@ private:
 
     Stations::const_iterator findFavorite(const BikeStation& bikeStation) const;
 
-    /// Shared with the replies and the logout observer, which may come when this object has gone.
+    /// Shared with the replies and the logout observer, which may run when this object has gone.
     const std::shared_ptr<State> state_;
 };
 

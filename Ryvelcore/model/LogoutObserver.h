@@ -5,11 +5,12 @@
 
 namespace Ryvelcore {
 
-/// Runs the action, on a queue of its own, whenever the user object announces a logout.
+/// Runs the action whenever the user object announces a logout. It runs in place: any later, it
+/// could drop what the host or the next member has set since.
 inline ObserverToken observeLogout(std::function<void()> action) {
     return NotificationCenter::getInstance().addObserver(
         UserInfo::NOTIFY_USER_LOGOUT, &UserInfo::getUserInfo(),
-        DispatchQueue::serial("logout observer"),
+        /*queue=*/nullptr,
         [action = std::move(action)](const Notification& /*logout*/) { action(); });
 }
 

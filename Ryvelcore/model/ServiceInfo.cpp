@@ -104,7 +104,7 @@ void ServiceInfo::setAccessToken(OptionalText value) {
     keepAccessToken(std::move(value), Membership::current());
 }
 
-void ServiceInfo::keepAccessToken(OptionalText value, Membership membership) {
+void ServiceInfo::keepAccessToken(OptionalText value, const Membership& membership) {
     const std::scoped_lock lock(guard_);
     accessToken_.set(std::move(value), membership);
 }

@@ -60,8 +60,8 @@ public:
     OptionalText exchageKey() const { return guard_.read(exchageKey_); }
     void setExchageKey(OptionalText value) { guard_.write(exchageKey_, std::move(value)); }
 
-    /// The member's token at this city's gateway. It is gone at a logout, and when somebody else
-    /// logs in. Clear it to have the next request fetch a new one.
+    /// The member's token at this city's gateway. It is gone when the saved login is forgotten or
+    /// another member's replaces it. Clear it to have the next request fetch a new one.
     OptionalText accessToken() const;
     void setAccessToken(OptionalText value);
 
@@ -103,7 +103,7 @@ private:
 
     Promise<void> ensureToken();
     Promise<void> getServiceToken();
-    void keepAccessToken(OptionalText value, Membership membership);
+    void keepAccessToken(OptionalText value, const Membership& membership);
 
     SharedLoad<void> load_;
 

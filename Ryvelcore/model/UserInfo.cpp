@@ -70,55 +70,41 @@ void UserInfo::checkLogin(LoggedIn loggedIn, NotLogin notLogin) {
 }
 
 Promise<UserInfoPtr> UserInfo::autoLogin() {
-    return onSuccess<CorvaneBody>(center()->autoLogin(), [this](const CorvaneBody& /*reply*/) {
-        announce(NOTIFY_USER_LOGIN);
-        return shared_from_this();
-    });
+    const auto announce = [this](const UserCenter::Login& login) {
+        return announceLogin(login.reply, login.membership);
+    };
+    return center()
+        ->autoLogin(Membership::current())
+        .then(QJManager::getInstance().queue, announce);
 }
 
 Promise<UserInfoPtr> UserInfo::login(std::string_view userName, std::string_view passWord) {
-    return center()
-        ->postLogin(userName, passWord)
-        .then(QJManager::getInstance().queue, [this](const BodyPtr& reply) {
-            announce(reply->successful() ? NOTIFY_USER_LOGIN : NOTIFY_USER_LOGOUT);
-            acceptReply<CorvaneBody>(reply);
-            return shared_from_this();
-        });
+    const auto announce = [this](const UserCenter::Login& login) {
+        if (!login.reply->successful()) announceLogout();
+        return announceLogin(login.reply, login.membership);
+    };
+    return center()->postLogin(userName, passWord).then(QJManager::getInstance().queue, announce);
 }
 
 void UserInfo::logout() {
     center()->postLogout();
-    {
-        const std::scoped_lock lock(guard_);
-        userId_.reset();
-        phone_.reset();
-    }
-    announce(NOTIFY_USER_LOGOUT);
+    setUserId(std::nullopt);
+    setPhone(std::nullopt);
+    announceLogout();
 }
 
 Promise<UserInfoPtr> UserInfo::getMemberInfo() {
     if (userId()) return Promise<UserInfoPtr>::fulfilled(shared_from_this());
     const Membership membership = Membership::current();
-    return onSuccess<retGetMemberInfo>(
-        membership, center()->postMemberInfo(), [this, membership](const retGetMemberInfo& reply) {
-            const std::scoped_lock lock(guard_);
-            membership.ensureCurrent();  // Again under the lock, lest a logout slip in between.
-            userId_ = reply.loginname;
-            phone_ = reply.phone;
-            if (reply.regdate) regDate_ = registrationDate(*reply.regdate);
-            return shared_from_this();
-        });
+    const auto keep = std::bind_front(&UserInfo::keepDetails, this, membership);
+    return onSuccess<retGetMemberInfo>(membership, center()->postMemberInfo(), keep);
 }
 
 Promise<UserInfoPtr> UserInfo::register_(std::string_view phoneNumber, std::string_view passWord,
                                          std::string_view vcode) {
-    const Membership membership = Membership::current();
-    return onSuccess<retUserReg>(center()->postRegister(phoneNumber, passWord, vcode),
-                                 [this, membership](const retUserReg& reply) {
-                                     const std::scoped_lock lock(guard_);
-                                     if (membership.isCurrent()) userId_ = reply.userid;
-                                     return shared_from_this();
-                                 });
+    const auto keep = std::bind_front(&UserInfo::keepRegistration, this, Membership::current(),
+                                      std::string(phoneNumber));
+    return onSuccess<retUserReg>(center()->postRegister(phoneNumber, passWord, vcode), keep);
 }
 
 Promise<std::string> UserInfo::getRegistVCode(std::string_view appId,
@@ -153,20 +139,71 @@ Promise<std::vector<UserMailPtr>> UserInfo::queryUserMails(long start, long limi
         [](const retListMail& reply) { return convertEach(reply.getListMail(), makeMail); });
 }
 
-void UserInfo::forgetEarlierMember(std::string_view newUserId) {
+// Whose the fields are.
+
+void UserInfo::keepOnlyFieldsOf(const Member& member, std::string_view loginName) {
     const std::scoped_lock lock(guard_);
-    if (userId_ != newUserId) userId_.reset();
+    keepOnlyFieldsOfLocked(member, loginName);
+}
+
+void UserInfo::keepOnlyFieldsOfLocked(const Member& member, std::string_view loginName) {
+    // Before any owner, only the host can have set them.
+    const bool areOwn =
+        owner_ ? owner_->is(member, loginName) : !userId_ || userId_ == member.userId;
+    owner_ = member;
+    if (areOwn) return;
+    userId_.reset();
     phone_.reset();
     regDate_.reset();
 }
+
+void UserInfo::forgetFieldsOf(const Member& member) {
+    const std::scoped_lock lock(guard_);
+    if (!owner_ || !owner_->is(member, member.userName)) return;
+    userId_.reset();
+    phone_.reset();
+}
+
+UserInfoPtr UserInfo::keepDetails(const Membership& membership, const retGetMemberInfo& reply) {
+    const std::scoped_lock lock(guard_);
+    // Read first, as the automatic login may have renamed the member.
+    const Membership renewed = Membership::current();
+    membership.ensureCurrent();  // Again under the lock, lest a logout slip in between.
+    owner_ = renewed.member();
+    userId_ = reply.loginname;
+    phone_ = reply.phone;
+    if (reply.regdate) regDate_ = registrationDate(*reply.regdate);
+    return shared_from_this();
+}
+
+UserInfoPtr UserInfo::keepRegistration(const Membership& membership, const std::string& phoneNumber,
+                                       const retUserReg& reply) {
+    const Member member{String::isEmptyReplace(reply.userid, Member::unknownUserId), phoneNumber};
+    const std::scoped_lock lock(guard_);
+    if (membership.isCurrent()) {
+        keepOnlyFieldsOfLocked(member, phoneNumber);
+        userId_ = reply.userid;
+    }
+    return shared_from_this();
+}
+
+// Replies.
 
 Promise<UserInfoPtr> UserInfo::selfOnSuccess(const Promise<BodyPtr>& reply) {
     return onSuccess<CorvaneBody>(
         reply, [this](const CorvaneBody& /*reply*/) { return shared_from_this(); });
 }
 
-void UserInfo::announce(std::string_view name) {
-    NotificationCenter::getInstance().post({name, shared_from_this()});
+UserInfoPtr UserInfo::announceLogin(const BodyPtr& reply, const Membership& membership) {
+    acceptReply<CorvaneBody>(reply);
+    membership.ensureCurrent();
+    NotificationCenter::getInstance().post({NOTIFY_USER_LOGIN, shared_from_this()},
+                                           [&] { return membership.isCurrent(); });
+    return shared_from_this();
+}
+
+void UserInfo::announceLogout() {
+    NotificationCenter::getInstance().post({NOTIFY_USER_LOGOUT, shared_from_this()});
 }
 
 }  // namespace Ryvelcore

@@ -3,10 +3,14 @@
 #include <Ryvelcore/Forward.h>
 #include <Ryvelcore/model/UserMail.h>
 #include <Ryvelcore/platform/Promise.h>
+#include <Ryvelcore/service/Membership.h>
 
 #include <vector>
 
 namespace Ryvelcore {
+
+class retGetMemberInfo;
+class retUserReg;
 
 /// The member, and the operations on the account. Thread-safe.
 ///
@@ -24,7 +28,8 @@ public:
 
     static UserInfo& getUserInfo();
 
-    // Filled by `getMemberInfo`, not by a login; dropped when somebody else logs in.
+    // Filled by `getMemberInfo`, not by a login. `userId` and `phone` go with their member's saved
+    // login, and all three when somebody else logs in or registers.
     OptionalText userId() const { return guard_.read(userId_); }
     void setUserId(OptionalText value) { guard_.write(userId_, std::move(value)); }
     OptionalText phone() const { return guard_.read(phone_); }
@@ -81,12 +86,21 @@ private:
 
     UserInfo() = default;
 
-    /// Keeps only a `userId` that is the new member's own, as after a registration.
-    void forgetEarlierMember(std::string_view newUserId);
+    /// Makes the fields this member's, emptying them if they were somebody else's.
+    void keepOnlyFieldsOf(const Member& member, std::string_view loginName);
+    void keepOnlyFieldsOfLocked(const Member& member, std::string_view loginName);
+    void forgetFieldsOf(const Member& member);
+    UserInfoPtr keepDetails(const Membership& membership, const retGetMemberInfo& reply);
+    UserInfoPtr keepRegistration(const Membership& membership, const std::string& phoneNumber,
+                                 const retUserReg& reply);
+
     Promise<UserInfoPtr> selfOnSuccess(const Promise<BodyPtr>& reply);
-    void announce(std::string_view name);
+    /// Rejects if the login failed, or its member has left again.
+    UserInfoPtr announceLogin(const BodyPtr& reply, const Membership& membership);
+    void announceLogout();
 
     Guard guard_;
+    std::optional<Member> owner_;  ///< Of the fields. Who has only registered has no membership.
     OptionalText userId_;
     OptionalText phone_;
     OptionalDate regDate_;

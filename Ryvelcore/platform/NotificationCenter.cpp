@@ -52,9 +52,11 @@ void NotificationCenter::removeObserver(ObserverToken token) {
     observers_.erase(found);
 }
 
-void NotificationCenter::post(const Notification& notification) {
+void NotificationCenter::post(const Notification& notification,
+                              const std::function<bool()>& stillHolds) {
     for (const auto& observer : guard_.read(observers_)) {
         if (!observer->wants(notification)) continue;
+        if (stillHolds && !stillHolds()) return;
         if (observer->queue) {
             observer->queue->async([observer, notification] { observer->deliver(notification); });
         } else {

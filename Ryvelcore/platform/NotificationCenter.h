@@ -52,7 +52,9 @@ public:
     /// that another thread has already begun.
     void removeObserver(ObserverToken token);
 
-    void post(const Notification& notification);
+    /// With `stillHolds`, it is asked before each observer, and a no ends the post: news that has
+    /// been overtaken must not follow what overtook it.
+    void post(const Notification& notification, const std::function<bool()>& stillHolds = {});
 
 private:
     struct Observer;

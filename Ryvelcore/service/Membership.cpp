@@ -1,27 +1,48 @@
 #include <Ryvelcore/RyvelError.h>
 #include <Ryvelcore/service/Membership.h>
 
-#include <atomic>
-
 namespace Ryvelcore {
 namespace {
 
-constinit std::atomic<std::uint64_t> currentSerial = 0;
+struct Current {
+    Guard guard;
+    Membership membership;
+};
+
+Current& slot() {
+    static auto& current = *new Current;
+    return current;
+}
 
 }  // namespace
 
-Membership Membership::current() {
-    Membership membership;
-    membership.serial_ = currentSerial;
-    return membership;
+bool Member::is(const Member& loggedIn, std::string_view loginName) const {
+    const bool namesAgree = userName == loggedIn.userName || userName == loginName;
+    const bool idsAgree =
+        userId == loggedIn.userId || userId == unknownUserId || loggedIn.userId == unknownUserId;
+    return namesAgree && idsAgree;
 }
 
-void Membership::beginNext() {
-    ++currentSerial;
+Membership Membership::current() {
+    return slot().guard.read(slot().membership);
+}
+
+void Membership::beginNext(std::optional<Member> member) {
+    const std::scoped_lock lock(slot().guard);
+    ++slot().membership.serial_;
+    slot().membership.member_ = std::move(member);
+}
+
+void Membership::renew(Member member) {
+    slot().guard.write(slot().membership.member_, std::move(member));
+}
+
+OptionalText Membership::userName() const {
+    return member_ ? OptionalText(member_->userName) : std::nullopt;
 }
 
 bool Membership::isCurrent() const {
-    return serial_ == currentSerial;
+    return serial_ == slot().guard.read(slot().membership.serial_);
 }
 
 void Membership::ensureCurrent() const {

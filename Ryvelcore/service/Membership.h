@@ -2,18 +2,39 @@
 
 // Keeps what is one member's from serving another. Nothing here is for a host's own use.
 
+#include <Ryvelcore/Common.h>
+
 #include <cstdint>
 #include <utility>
 
 namespace Ryvelcore {
 
-/// One member's time on this device. It ends at a logout, and when somebody else logs in.
-/// Work for a member notes the membership when it starts, and checks it before it sends a request
-/// or keeps a reply. Thread-safe.
+/// Whom a login names.
+struct Member {
+    /// Stands in where the server, or an earlier release, gave no id.
+    static constexpr std::string_view unknownUserId = "u0000****";
+
+    std::string userId;
+    std::string userName;
+
+    /// Whether this is the member who has just logged in as `loginName`. Both name and id must
+    /// agree: a server may give two members one id, and a phone number can pass on.
+    bool is(const Member& loggedIn, std::string_view loginName) const;
+};
+
+/// The life of one saved login, or the time between two. It ends when that login is forgotten, or
+/// replaced by another member's. Work for a member notes the membership when it starts, and checks
+/// it before it sends a request or keeps a reply. Thread-safe; only the user centre changes it.
 class Membership {
 public:
     static Membership current();
-    static void beginNext();
+    static void beginNext(std::optional<Member> member);
+    /// The same member has logged in again, and the server may have given a new name or id.
+    static void renew(Member member);
+
+    /// Absent while no login is saved.
+    const std::optional<Member>& member() const { return member_; }
+    OptionalText userName() const;
 
     bool isCurrent() const;
     /// Throws the "103" rejection once this membership has ended.
@@ -21,6 +42,7 @@ public:
 
 private:
     std::uint64_t serial_ = 0;
+    std::optional<Member> member_;
 };
 
 /// A value that is gone the moment its membership ends, wherever it is kept. Its owner guards it.
@@ -30,7 +52,7 @@ public:
     T get() const { return membership_.isCurrent() ? value_ : T(); }
 
     /// Does nothing for a membership that has ended.
-    void set(T value, Membership membership = Membership::current()) {
+    void set(T value, const Membership& membership = Membership::current()) {
         if (!membership.isCurrent()) return;
         value_ = std::move(value);
         membership_ = membership;

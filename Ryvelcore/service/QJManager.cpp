@@ -4,6 +4,7 @@
 #include <Ryvelcore/messages/Routes.h>
 #include <Ryvelcore/service/Membership.h>
 #include <Ryvelcore/service/QJManager.h>
+#include <Ryvelcore/service/Replies.h>
 #include <Ryvelcore/service/ServiceCenter.h>
 #include <Ryvelcore/service/Session.h>
 #include <Ryvelcore/service/SystemCenter.h>
@@ -39,12 +40,7 @@ SessionPtr openSession(retClientKey& reply) {
         reply.setRetmsg("The key exchange yielded no usable client id and key");
         return nullptr;
     }
-    return std::make_shared<Session>(
-        Session{*reply.clientid(), std::make_shared<KxAESSecureKey>(key)});
-}
-
-Promise<BodyPtr> memberHasLeft() {
-    return Promise<BodyPtr>::rejected(Err::rejection(Err::USER_NOT_LOGIN));
+    return std::make_shared<Session>(*reply.clientid(), std::make_shared<KxAESSecureKey>(key));
 }
 
 }  // namespace
@@ -62,7 +58,7 @@ QJManager::QJManager()
     : queue(DispatchQueue::concurrent(UserDefaultKeys::mtmQueue)),
       serverInfo("http://" + hostSetting().get() + ":7080/tarnix/rest"),
       factory_(std::make_shared<TarnixWebAPIContext>()),
-      session_(std::make_shared<CurrentSession>()) {
+      sessions_(std::make_shared<Sessions>()) {
     factory_->setSecureKey(std::make_shared<KxRSASecureKey>(rsaKeyTag));
 }
 
@@ -76,7 +72,7 @@ void QJManager::startup() {
 
 Promise<BodyPtr> QJManager::processPrepare(const BodyPtr& message) {
     if (message->checkLogin()) return prepareForMember(message);
-    if (!message->checkSession()) return processRequest(message, session_->claim(std::nullopt));
+    if (!message->checkSession()) return processRequest(message, sessions_->claim(std::nullopt));
     return withSession(std::nullopt, [this, message](const SessionPtr& session) {
         return processRequest(message, session);
     });
@@ -84,26 +80,31 @@ Promise<BodyPtr> QJManager::processPrepare(const BodyPtr& message) {
 
 Promise<BodyPtr> QJManager::prepareForMember(const BodyPtr& message) {
     const Membership membership = Membership::current();
-    const auto send = [=, this] {
-        return withSession(userCenter()->memberName(), [=, this](const SessionPtr& session) {
-            return membership.isCurrent() ? processRequest(message, session) : memberHasLeft();
-        });
+    const auto send = [=, this](const SessionPtr& session) {
+        return membership.isCurrent() ? processRequest(message, session) : giveUp(*session);
     };
-    if (userCenter()->isLogin()) return send();
+    if (membership.member() && userCenter()->isLogin())
+        return withSession(membership.userName(), send);
 
-    const auto logIn = [=, this](const SessionPtr& /*session*/) {
-        return membership.isCurrent() ? userCenter()->autoLogin() : memberHasLeft();
+    const auto sendAfter = [=, this](const UserCenter::Login& login) {
+        acceptReply<CorvaneBody>(login.reply);
+        return withSession(membership.userName(), send);
     };
-    return withSession(std::nullopt, logIn).then(queue, [send](const BodyPtr& reply) {
-        return reply->successful() ? send() : Promise<BodyPtr>::fulfilled(reply);
+    return withSession(std::nullopt, [=, this](const SessionPtr& /*session*/) {
+        return userCenter()->autoLogin(membership).then(queue, sendAfter);
     });
 }
 
 Promise<BodyPtr> QJManager::withSession(const OptionalText& userName, const SessionStep& step) {
-    if (const SessionPtr session = session_->claim(userName)) return step(session);
+    if (const SessionPtr session = sessions_->claim(userName)) return step(session);
     return connect([this, userName, step](const SessionPtr& fresh) {
-        return step(session_->claimOr(fresh, userName));
+        return step(sessions_->claimOr(fresh, userName));
     });
+}
+
+Promise<BodyPtr> QJManager::giveUp(Session& session) {
+    sessions_->release(session);
+    return Promise<BodyPtr>::rejected(Err::rejection(Err::USER_NOT_LOGIN));
 }
 
 Promise<BodyPtr> QJManager::connect(const SessionStep& step) {
@@ -123,7 +124,7 @@ Promise<BodyPtr> QJManager::processRequest(const BodyPtr& message, const Session
     message->setClientid(session->clientId);
     return postMessage(url, message, session->key, queue)
         .then(queue, [this, session](const BodyPtr& reply) {
-            if (reply->retcode() == Err::ILLEGAL_ACCESS) session_->end(session);
+            if (reply->retcode() == Err::ILLEGAL_ACCESS) sessions_->end(session);
             return reply;
         });
 }

@@ -7,11 +7,11 @@
 
 namespace Ryvelcore {
 
-class CurrentSession;
 class ServiceCenter;
+class Session;
+class Sessions;
 class SystemCenter;
 class UserCenter;
-struct Session;
 
 /// The client of the member server. Before a request it sees to the session and the login that
 /// the message needs. Thread-safe.
@@ -46,27 +46,29 @@ private:
     friend class SystemCenter;
     friend class UserCenter;
 
-    using SessionStep = std::function<Promise<BodyPtr>(const std::shared_ptr<const Session>&)>;
+    using SessionStep = std::function<Promise<BodyPtr>(const std::shared_ptr<Session>&)>;
 
     QJManager();
 
-    /// Yields the message's reply, or that of a key exchange or login that failed before it.
-    /// Rejects, with "103", only when the message needs a member and there is none.
+    /// Yields the message's reply, or that of a key exchange that failed before it. Rejects only
+    /// when the message needs a member: as its automatic login failed, or with "103" without one.
     Promise<BodyPtr> processPrepare(const BodyPtr& message);
     Promise<BodyPtr> prepareForMember(const BodyPtr& message);
     /// Runs the step on a session that may serve that user, after a key exchange if need be.
     Promise<BodyPtr> withSession(const OptionalText& userName, const SessionStep& step);
+    /// For a step whose member has left: releases its session, and rejects with "103".
+    Promise<BodyPtr> giveUp(Session& session);
     /// Exchanges keys and runs the step on the new session, or yields the failed exchange's reply.
     Promise<BodyPtr> connect(const SessionStep& step);
     /// One POST. The session is null when the message needs none and there is none.
     Promise<BodyPtr> processRequest(const BodyPtr& message,
-                                    const std::shared_ptr<const Session>& session);
+                                    const std::shared_ptr<Session>& session);
 
     template <class Center>
     std::shared_ptr<Center> madeOnFirstUse(std::shared_ptr<Center>& center);
 
     const std::shared_ptr<Corvane::CorvaneContext> factory_;
-    const std::shared_ptr<CurrentSession> session_;
+    const std::shared_ptr<Sessions> sessions_;
     std::once_flag started_;
 
     Guard guard_;

@@ -29,7 +29,7 @@ auto onSuccess(const Promise<BodyPtr>& reply, Read read) {
 
 /// The same for a member's query: once the member has left, even a refusal becomes "103".
 template <class ResponseBody, class Read>
-auto onSuccess(Membership membership, const Promise<BodyPtr>& reply, Read read) {
+auto onSuccess(const Membership& membership, const Promise<BodyPtr>& reply, Read read) {
     return reply.then(QJManager::getInstance().queue,
                       [membership, read = std::move(read)](const BodyPtr& body) {
                           membership.ensureCurrent();

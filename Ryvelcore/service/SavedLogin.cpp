@@ -1,6 +1,7 @@
 #include <Ryvelcore/platform/Preferences.h>
 #include <Ryvelcore/service/SavedLogin.h>
 #include <Ryvelcore/service/UserDefaultKeys.h>
+#include <WebAPI/platform/Console.h>
 #include <WebAPI/platform/KeyStore.h>
 
 namespace Ryvelcore::SavedLogin {
@@ -37,7 +38,7 @@ std::optional<UserToken> restoreRecord(const Preference::Dictionary& record) {
     if (!userId || !userName) return std::nullopt;
 
     const Corvane::Stored password = KeyStore::device().load(key);
-    if (password.found()) return UserToken{*userId, *userName, password.data};
+    if (password.found()) return UserToken{{*userId, *userName}, password.data};
     if (!password.failed()) Preferences::remove(key);
     return std::nullopt;
 }
@@ -45,14 +46,14 @@ std::optional<UserToken> restoreRecord(const Preference::Dictionary& record) {
 /// Earlier releases kept [id, name, password], and before that [name, password].
 std::optional<UserToken> moveEarlierForm(const Preference::List& list) {
     std::vector<std::string> texts;
-    if (list.size() == 2) texts.emplace_back(UserToken::unknownUserId);
+    if (list.size() == 2) texts.emplace_back(Member::unknownUserId);
     for (const Preference& entry : list) {
         if (!entry.as<std::string>()) return std::nullopt;
         texts.push_back(*entry.as<std::string>());
     }
     if (texts.size() != 3) return std::nullopt;
 
-    UserToken token{texts[0], texts[1], texts[2]};
+    UserToken token{{texts[0], texts[1]}, texts[2]};
     write(token);
     return token;
 }
@@ -84,8 +85,10 @@ void save(const UserToken& token) {
 }
 
 void forget() {
-    KeyStore::device().remove(key);
-    Preferences::remove(key);
+    const bool passwordIsGone = KeyStore::device().remove(key);
+    const bool recordIsGone = Preferences::remove(key);
+    if (!passwordIsGone || !recordIsGone)
+        Corvane::Console::log("The saved login could not be removed");
 }
 
 }  // namespace Ryvelcore::SavedLogin

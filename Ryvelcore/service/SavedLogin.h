@@ -1,18 +1,11 @@
 #pragma once
 
-#include <optional>
-#include <string>
-#include <string_view>
+#include <Ryvelcore/service/Membership.h>
 
 namespace Ryvelcore {
 
 /// What it takes to log in again without asking.
-struct UserToken {
-    /// Stands in where the server, or an earlier release, gave no id.
-    static constexpr std::string_view unknownUserId = "u0000****";
-
-    std::string userId;
-    std::string userName;
+struct UserToken : Member {
     std::string passWord;  ///< As it was typed.
 };
 
@@ -24,6 +17,7 @@ namespace SavedLogin {
 std::optional<UserToken> restore();
 /// If it fails, the next start finds no login.
 void save(const UserToken& token);
+/// Logs a line if something stays, which the next start may then find.
 void forget();
 
 }  // namespace SavedLogin

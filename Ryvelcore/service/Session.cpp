@@ -2,40 +2,59 @@
 
 namespace Ryvelcore {
 
-SessionPtr CurrentSession::claim(const OptionalText& userName) {
+SessionPtr Sessions::claim(const OptionalText& userName) {
     const std::scoped_lock lock(guard_);
     return claimLocked(userName);
 }
 
-SessionPtr CurrentSession::claimOr(const SessionPtr& fresh, const OptionalText& userName) {
+SessionPtr Sessions::claimOr(const SessionPtr& fresh, const OptionalText& userName) {
     const std::scoped_lock lock(guard_);
-    if (!session_) {
-        session_ = fresh;
-        userName_.reset();
+    if (SessionPtr session = claimLocked(userName)) return session;
+    open_.push_back(fresh);
+    return claimLocked(userName);
+}
+
+void Sessions::release(Session& session) {
+    const std::scoped_lock lock(guard_);
+    if (--session.claims_ == 0) session.names_.clear();
+}
+
+void Sessions::adopt(const SessionPtr& session, const std::string& userName) {
+    const std::scoped_lock lock(guard_);
+    session->names_.insert(userName);
+    open_ = {session};
+}
+
+bool Sessions::currentServes(std::string_view userName) const {
+    const std::scoped_lock lock(guard_);
+    return !open_.empty() && open_.front()->names_.contains(userName);
+}
+
+std::set<SessionPtr> Sessions::take() {
+    const std::scoped_lock lock(guard_);
+    std::set<SessionPtr> taken;
+    for (const SessionPtr& session : open_) {
+        if (session->claims_ > 0) taken.insert(session);
     }
-    const SessionPtr claimed = claimLocked(userName);
-    return claimed ? claimed : fresh;
+    if (taken.empty() && !open_.empty()) taken.insert(open_.front());
+    open_.clear();
+    return taken;
 }
 
-void CurrentSession::adopt(SessionPtr session, std::string userName) {
+void Sessions::end(const SessionPtr& session) {
     const std::scoped_lock lock(guard_);
-    session_ = std::move(session);
-    userName_ = std::move(userName);
+    std::erase(open_, session);
 }
 
-SessionPtr CurrentSession::take() {
-    const std::scoped_lock lock(guard_);
-    return std::exchange(session_, nullptr);
-}
-
-void CurrentSession::end(const SessionPtr& session) {
-    const std::scoped_lock lock(guard_);
-    if (session_ == session) session_.reset();
-}
-
-SessionPtr CurrentSession::claimLocked(const OptionalText& userName) {
-    if (!userName_) userName_ = userName;
-    return !userName || userName == userName_ ? session_ : nullptr;
+SessionPtr Sessions::claimLocked(const OptionalText& userName) {
+    for (const SessionPtr& session : open_) {
+        if (!userName) return session;
+        if (session->claims_ > 0 && !session->names_.contains(*userName)) continue;
+        session->names_.insert(*userName);
+        ++session->claims_;
+        return session;
+    }
+    return nullptr;
 }
 
 }  // namespace Ryvelcore

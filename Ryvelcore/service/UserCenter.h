@@ -11,24 +11,27 @@ namespace Ryvelcore {
 /// `processPrepare` yields. Thread-safe.
 class UserCenter : public std::enable_shared_from_this<UserCenter> {
 public:
+    struct Login {
+        BodyPtr reply;
+        Membership membership;  ///< The one that a successful login began or renewed.
+    };
+
     explicit UserCenter(QJManager& mtm) : mtm_(mtm) {}
 
     bool isLogin() const { return guard_.read(isLogin_); }
     OptionalText localUserName() const;
     OptionalText localUserId() const;
-    /// The user name of the current membership, which a failed login does not end.
-    OptionalText memberName() const;
 
-    /// Restores the saved login. A process always starts logged out.
+    /// Restores the saved login, unless this process has logged in already.
     void startup();
 
-    /// Rejects with "103" when no login is saved, or when its member has left before the reply.
-    Promise<BodyPtr> autoLogin();
+    /// Rejects with "103" when the membership has no saved login, or ends before the reply.
+    Promise<Login> autoLogin(const Membership& membership);
     /// Success saves the login; any failure forgets the saved one. A logout before the reply
     /// rejects with "103", and the reply then changes nothing.
-    Promise<BodyPtr> postLogin(std::string_view userName, std::string_view passWord);
+    Promise<Login> postLogin(std::string_view userName, std::string_view passWord);
     /// The login, its session and its tokens are gone when this returns.
-    Promise<BodyPtr> postLogout();
+    void postLogout();
 
     Promise<BodyPtr> postMemberInfo();
     Promise<BodyPtr> postRegister(std::string_view phoneNumber, std::string_view passWord,
@@ -44,30 +47,23 @@ public:
                                         std::string_view content, std::string_view serId);
 
 private:
-    struct Member {
-        std::string userId;
-        std::string userName;
-
-        bool is(const UserToken& token, std::string_view typedName) const;
-    };
-
-    /// A login under way.
     struct Attempt {
         std::string userName;
         std::string passWord;
-        std::uint64_t logoutsBefore;
         std::optional<Membership> onBehalfOf;  ///< Of an automatic login.
         SessionPtr session;                    ///< Once it has been sent.
+
+        bool isOutdated() const { return onBehalfOf && !onBehalfOf->isCurrent(); }
     };
+    using AttemptPtr = std::shared_ptr<Attempt>;
 
-    Promise<BodyPtr> logIn(const std::shared_ptr<Attempt>& attempt);
-    Promise<BodyPtr> sendLogin(Attempt& attempt, const SessionPtr& session);
-    void finishLogin(const Attempt& attempt, const CorvaneBody& reply);
+    Promise<Login> logIn(Attempt login);
+    Promise<BodyPtr> sendLogin(const AttemptPtr& attempt, const SessionPtr& session);
+    Login finishLogin(const AttemptPtr& attempt, const BodyPtr& reply);
 
-    // These three expect the lock to be held.
-    bool isOvertaken(const Attempt& attempt) const;
+    // These two expect the lock to be held. They alone change who the member is.
     /// True when it is another member than before.
-    bool recordLogin(const Attempt& attempt, const UserToken& token);
+    bool holdLogin(const UserToken& token, std::string_view loginName);
     void forgetLogin();
 
     QJManager& mtm_;
@@ -75,8 +71,7 @@ private:
     Guard guard_;  ///< Guards the stored form of the saved login too.
     bool isLogin_ = false;
     std::optional<UserToken> currentUserToken_;
-    std::optional<Member> member_;
-    std::uint64_t logouts_ = 0;
+    std::set<AttemptPtr> underWay_;  ///< Without those that a logout has overtaken.
 };
 
 }  // namespace Ryvelcore

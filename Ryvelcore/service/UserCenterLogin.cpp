@@ -8,6 +8,20 @@
 #include <Ryvelcore/store/DataManager.h>
 
 namespace Ryvelcore {
+namespace {
+
+/// A login whose reply was lost or unreadable may have succeeded.
+bool isRefusal(const CorvaneBody& reply) {
+    return !reply.successful() && !String::isEmpty(reply.retcode()) &&
+           reply.retcode() != Err::REQUEST_ERR;
+}
+
+Member memberOf(const retClientLogin& reply, std::string_view loginName) {
+    return {.userId = String::isEmptyReplace(reply.userid, Member::unknownUserId),
+            .userName = String::isEmptyReplace(reply.phoneno, loginName)};
+}
+
+}  // namespace
 
 OptionalText UserCenter::localUserName() const {
     const std::scoped_lock lock(guard_);
@@ -19,122 +33,112 @@ OptionalText UserCenter::localUserId() const {
     return currentUserToken_ ? OptionalText(currentUserToken_->userId) : std::nullopt;
 }
 
-OptionalText UserCenter::memberName() const {
-    const std::scoped_lock lock(guard_);
-    return member_ ? OptionalText(member_->userName) : std::nullopt;
-}
-
 void UserCenter::startup() {
     const std::scoped_lock lock(guard_);
-    currentUserToken_ = SavedLogin::restore();
-    if (currentUserToken_ && !member_)
-        member_ = {currentUserToken_->userId, currentUserToken_->userName};
+    if (isLogin_) return;
+    if (const auto token = SavedLogin::restore()) holdLogin(*token, token->userName);
 }
 
-Promise<BodyPtr> UserCenter::autoLogin() {
-    std::unique_lock lock(guard_);
-    if (!currentUserToken_) return Promise<BodyPtr>::rejected(Err::rejection(Err::USER_NOT_LOGIN));
-    const Attempt attempt{currentUserToken_->userName, currentUserToken_->passWord, logouts_,
-                          Membership::current()};
-    lock.unlock();
-    return logIn(std::make_shared<Attempt>(attempt));
+Promise<UserCenter::Login> UserCenter::autoLogin(const Membership& membership) {
+    const std::optional<UserToken> token = guard_.read(currentUserToken_);
+    if (!token || !membership.isCurrent())
+        return Promise<Login>::rejected(Err::rejection(Err::USER_NOT_LOGIN));
+    return logIn({token->userName, token->passWord, membership});
 }
 
-Promise<BodyPtr> UserCenter::postLogin(std::string_view userName, std::string_view passWord) {
-    const Attempt attempt{std::string(userName), std::string(passWord), guard_.read(logouts_)};
+Promise<UserCenter::Login> UserCenter::postLogin(std::string_view userName,
+                                                 std::string_view passWord) {
     const OptionalText savedName = localUserName();
-    if (savedName && savedName != userName) DataManager::getInstance().clearServiceAccessToken();
-    return logIn(std::make_shared<Attempt>(attempt));
+    if (savedName && savedName != userName && !mtm_.sessions_->currentServes(userName))
+        DataManager::getInstance().clearServiceAccessToken();
+    return logIn({std::string(userName), std::string(passWord)});
 }
 
-Promise<BodyPtr> UserCenter::postLogout() {
+void UserCenter::postLogout() {
     std::unique_lock lock(guard_);
-    Membership::beginNext();
-    ++logouts_;
-    member_.reset();
     forgetLogin();
-    // The request gets the session to itself: the server is about to end it, and a login that
-    // followed on the same one would end with it.
-    const SessionPtr session = mtm_.session_->take();
+    // No other request gets these sessions: the server is about to end them, and a login that
+    // followed on one would end with it.
+    std::set<SessionPtr> ending = mtm_.sessions_->take();
+    for (const AttemptPtr& overtaken : std::exchange(underWay_, {})) {
+        if (overtaken->session) ending.insert(overtaken->session);
+    }
     lock.unlock();
 
     DataManager::getInstance().clearServiceAccessToken();
-    const auto send = [&mtm = mtm_](const SessionPtr& ending) {
-        return mtm.processRequest(createRequest<postClientLogout>(*mtm.factory_), ending);
+    const auto send = [&mtm = mtm_](const SessionPtr& session) {
+        return mtm.processRequest(createRequest<postClientLogout>(*mtm.factory_), session);
     };
-    return session ? send(session) : mtm_.connect(send);
+    for (const SessionPtr& session : ending) send(session);
+    if (ending.empty()) mtm_.connect(send);
 }
 
-Promise<BodyPtr> UserCenter::logIn(const std::shared_ptr<Attempt>& attempt) {
-    const auto self = shared_from_this();
-    const auto send = [self, attempt](const SessionPtr& session) {
-        return self->sendLogin(*attempt, session);
-    };
-    return mtm_.withSession(attempt->userName, send)
-        .then(mtm_.queue, [self, attempt](const BodyPtr& reply) {
-            self->finishLogin(*attempt, *reply);
-            return reply;
-        });
-}
-
-Promise<BodyPtr> UserCenter::sendLogin(Attempt& attempt, const SessionPtr& session) {
-    if (const std::scoped_lock lock(guard_); isOvertaken(attempt)) {
-        return Promise<BodyPtr>::rejected(Err::rejection(Err::USER_NOT_LOGIN));
+Promise<UserCenter::Login> UserCenter::logIn(Attempt login) {
+    const auto attempt = std::make_shared<Attempt>(std::move(login));
+    {
+        const std::scoped_lock lock(guard_);
+        underWay_.insert(attempt);
     }
-    attempt.session = session;
+    const auto send = std::bind_front(&UserCenter::sendLogin, shared_from_this(), attempt);
+    const auto finish = std::bind_front(&UserCenter::finishLogin, shared_from_this(), attempt);
+    return mtm_.withSession(attempt->userName, send).then(mtm_.queue, finish);
+}
+
+Promise<BodyPtr> UserCenter::sendLogin(const AttemptPtr& attempt, const SessionPtr& session) {
+    std::unique_lock lock(guard_);
+    if (attempt->isOutdated()) underWay_.erase(attempt);
+    const bool isWanted = underWay_.contains(attempt);
+    attempt->session = session;
+    lock.unlock();
+    if (!isWanted) return mtm_.giveUp(*session);
+
     const auto body = createRequest<postClientLogin>(*mtm_.factory_);
-    body->loginname = attempt.userName;
-    body->password = String::md5(attempt.passWord);
+    body->loginname = attempt->userName;
+    body->password = String::md5(attempt->passWord);
     return mtm_.processRequest(body, session);
 }
 
-void UserCenter::finishLogin(const Attempt& attempt, const CorvaneBody& reply) {
+UserCenter::Login UserCenter::finishLogin(const AttemptPtr& attempt, const BodyPtr& reply) {
     std::unique_lock lock(guard_);
-    if (isOvertaken(attempt)) throw Err::rejection(Err::USER_NOT_LOGIN);
-    if (!reply.successful()) return forgetLogin();
-
-    const auto& login = dynamic_cast<const retClientLogin&>(reply);
-    const UserToken token{
-        .userId = String::isEmptyReplace(login.userid, UserToken::unknownUserId),
-        .userName = String::isEmptyReplace(login.phoneno, attempt.userName),
-        .passWord = attempt.passWord,
-    };
-    const bool isAnotherMember = recordLogin(attempt, token);
-    lock.unlock();
-    if (isAnotherMember) DataManager::getInstance().clearServiceAccessToken();
-}
-
-bool UserCenter::isOvertaken(const Attempt& attempt) const {
-    return attempt.logoutsBefore != logouts_ ||
-           (attempt.onBehalfOf && !attempt.onBehalfOf->isCurrent());
-}
-
-bool UserCenter::recordLogin(const Attempt& attempt, const UserToken& token) {
-    const bool isAnotherMember = !member_ || !member_->is(token, attempt.userName);
-    if (isAnotherMember) {
-        Membership::beginNext();
-        UserInfo::getUserInfo().forgetEarlierMember(token.userId);
+    if (attempt->session && isRefusal(*reply)) mtm_.sessions_->release(*attempt->session);
+    if (!underWay_.erase(attempt)) throw Err::rejection(Err::USER_NOT_LOGIN);
+    if (attempt->isOutdated()) {
+        // Of automatic logins that fail together the first ends the membership, but each says why.
+        if (!reply->successful() && !currentUserToken_) return {reply};
+        throw Err::rejection(Err::USER_NOT_LOGIN);
     }
-    member_ = {token.userId, token.userName};
-    mtm_.session_->adopt(attempt.session, token.userName);
+    if (!reply->successful()) {
+        forgetLogin();
+        return {reply};
+    }
+
+    const UserToken token{memberOf(dynamic_cast<retClientLogin&>(*reply), attempt->userName),
+                          attempt->passWord};
+    const bool isAnotherMember = holdLogin(token, attempt->userName);
+    mtm_.sessions_->adopt(attempt->session, token.userName);
     isLogin_ = true;
     SavedLogin::save(token);
+    Login login{reply, Membership::current()};
+    lock.unlock();
+
+    if (isAnotherMember) DataManager::getInstance().clearServiceAccessToken();
+    return login;
+}
+
+bool UserCenter::holdLogin(const UserToken& token, std::string_view loginName) {
+    const bool isAnotherMember = !currentUserToken_ || !currentUserToken_->is(token, loginName);
+    isAnotherMember ? Membership::beginNext(token) : Membership::renew(token);
+    UserInfo::getUserInfo().keepOnlyFieldsOf(token, loginName);
     currentUserToken_ = token;
     return isAnotherMember;
 }
 
 void UserCenter::forgetLogin() {
+    Membership::beginNext(std::nullopt);
+    if (currentUserToken_) UserInfo::getUserInfo().forgetFieldsOf(*currentUserToken_);
+    currentUserToken_.reset();
     isLogin_ = false;
     SavedLogin::forget();
-    currentUserToken_.reset();
-}
-
-/// The id decides where there is one: a member has several names, and a phone number can pass on.
-bool UserCenter::Member::is(const UserToken& token, std::string_view typedName) const {
-    const bool bothHaveIds =
-        userId != UserToken::unknownUserId && token.userId != UserToken::unknownUserId;
-    return bothHaveIds ? userId == token.userId
-                       : userName == token.userName || userName == typedName;
 }
 
 }  // namespace Ryvelcore

@@ -2,7 +2,6 @@
 
 #include <Ryvelcore/model/AppBusiness.h>
 #include <Ryvelcore/model/ServiceInfo.h>
-#include <Ryvelcore/model/UserInfo.h>
 #include <Ryvelcore/store/Connection.h>
 #include <Ryvelcore/store/DataManager.h>
 #include <Ryvelcore/store/SecretColumn.h>
@@ -14,8 +13,15 @@ namespace {
 constexpr std::string_view exchangeKeyPurpose = "exchange key";
 
 /// Naming the member keeps a token from the next one even if clearing it failed, or was cut short.
-std::string accessTokenPurpose() {
-    return "access token of " + Optional::toString(UserInfo::getUserInfo().localUserName());
+std::string tokenPurpose(const Membership& membership) {
+    const OptionalText name = membership.userName();
+    return name ? "access token of " + *name : "access token set by the host";
+}
+
+/// An earlier release's token in clear names nobody, and can only be that of the saved login.
+std::string openToken(std::string_view stored, const Membership& membership) {
+    if (!membership.member() && !SecretColumn::isSealed(stored)) return "";
+    return SecretColumn::open(stored, tokenPurpose(membership));
 }
 
 void announce(const char* operation) {
@@ -59,7 +65,6 @@ bool DataManager::saveAppBusiness(const AppBusinessPtr& business) {
 void DataManager::loadServices(const AppBusinessPtr& business) {
     announce("loadServices");
     const Membership membership = Membership::current();
-    const std::string tokenPurpose = accessTokenPurpose();
     const auto rows = db_->query(
         "SELECT ID_,SER_VER_,SER_NAME_,SER_CODE_,SER_TYPE_,CARRIER_ID_,TENANT_ID_,ANNC_ID_,"
         "CARRIER_NAME_,TRADE_MONEY_,DEFAULT_ACCESS_POINT_,EXCHANGE_KEY_,ACCESS_TOKEN_ "
@@ -80,7 +85,7 @@ void DataManager::loadServices(const AppBusinessPtr& business) {
         city.setTradeMoney(row[9]);
         city.setDefautAccessPoint(row[10]);
         city.setExchageKey(SecretColumn::open(row[11], exchangeKeyPurpose));
-        city.keepAccessToken(SecretColumn::open(row[12], tokenPurpose), membership);
+        city.keepAccessToken(openToken(row[12], membership), membership);
     }
     business->setServices(std::move(cities));
 }
@@ -88,11 +93,13 @@ void DataManager::loadServices(const AppBusinessPtr& business) {
 bool DataManager::updateServiceAccessToken(const ServiceInfoPtr& service) {
     announce("updateServiceAccessToken");
     return !db_->transaction([&](SQLite::Database& db) {
-        // Read in here, and in this order, so that a logout either has emptied the token already or
-        // clears the column afterwards.
-        const std::string purpose = accessTokenPurpose();
+        // Read in here, so that a logout either has emptied the token already or clears the column
+        // afterwards.
+        const Membership membership = Membership::current();
+        OptionalText token = service->accessToken();
+        if (!membership.isCurrent()) token.reset();
         run(db, "UPDATE T_SERVICE SET ACCESS_TOKEN_=? WHERE ID_= ?",
-            {SecretColumn::seal(service->accessToken(), purpose), service->id()});
+            {SecretColumn::seal(token, tokenPurpose(membership)), service->id()});
     });
 }
 

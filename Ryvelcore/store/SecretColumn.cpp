@@ -36,8 +36,12 @@ OptionalText seal(const OptionalText& value, std::string_view purpose) {
     return std::string(mark) + Base64::encode(*sealed);
 }
 
+bool isSealed(std::string_view stored) {
+    return stored.starts_with(mark);
+}
+
 std::string open(std::string_view stored, std::string_view purpose) {
-    if (!stored.starts_with(mark)) return std::string(stored);
+    if (!isSealed(stored)) return std::string(stored);
     const std::string sealed = Base64::decode(stored.substr(mark.size())).value_or("");
     return Sealing::open(KeyStore::device().load(storeKeyItem).data, sealed, purpose).value_or("");
 }

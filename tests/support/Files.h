@@ -27,21 +27,28 @@ inline int modeOf(const std::filesystem::path& path) {
     return static_cast<int>(std::filesystem::status(path).permissions());
 }
 
-/// While it lives, writing a file fails beyond its first `limit` bytes, even for root.
-class FullDisk {
+/// Lowers one of the process's limits while it lives.
+class LoweredLimit {
 public:
-    explicit FullDisk(rlim_t limit = 8) {
-        std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &before_);
+    LoweredLimit(int resource, rlim_t limit) : resource_(resource) {
+        getrlimit(resource_, &before_);
         const rlimit lowered{.rlim_cur = limit, .rlim_max = before_.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &lowered);
+        setrlimit(resource_, &lowered);
     }
-    FullDisk(const FullDisk&) = delete;
-    FullDisk& operator=(const FullDisk&) = delete;
-    ~FullDisk() { setrlimit(RLIMIT_FSIZE, &before_); }
+    LoweredLimit(const LoweredLimit&) = delete;
+    LoweredLimit& operator=(const LoweredLimit&) = delete;
+    ~LoweredLimit() { setrlimit(resource_, &before_); }
 
 private:
+    const int resource_;
     rlimit before_{};
+};
+
+/// While it lives, writing a file fails beyond its first `limit` bytes, even for root.
+struct FullDisk : LoweredLimit {
+    explicit FullDisk(rlim_t limit = 8) : LoweredLimit(RLIMIT_FSIZE, limit) {
+        std::signal(SIGXFSZ, SIG_IGN);
+    }
 };
 
 }  // namespace Support

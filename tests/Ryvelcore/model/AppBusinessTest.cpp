@@ -140,10 +140,6 @@ TEST_F(AppBusinessTest, TheLogoutThatAFailedLoginAnnouncesDropsTheTokensInMemory
 
     rejectionOf(user().login(World::alice.phone, "wrong"));
 
-    // Nothing tells when the business's own queue has run.
-    const auto deadline = std::chrono::steady_clock::now() + StandIn::patience;
-    while (city->accessToken() && std::chrono::steady_clock::now() < deadline)
-        std::this_thread::yield();
     EXPECT_EQ(city->accessToken(), std::nullopt);
     EXPECT_THAT(Database::storedTokens(), SizeIs(1));
 }

@@ -58,14 +58,34 @@ TEST_F(UserInfoTest, ARegistrationNamesTheMemberButDoesNotLogIn) {
     EXPECT_THAT(posts.all(), IsEmpty());
 }
 
-TEST_F(UserInfoTest, TheIdOfARegistrationSurvivesOnlyThatMembersLogin) {
+TEST_F(UserInfoTest, TheFieldsOfARegistrationSurviveOnlyThatMembersLogin) {
     registerNewMember();
+    user().setPhone(newPhone);
 
+    rejectionOf(user().login(newPhone, "mistyped"));
     user().login(newPhone, "new-secret").get();
     EXPECT_EQ(user().userId(), "u1003");
+    EXPECT_EQ(user().phone(), newPhone);
 
     logIn(alice);
     EXPECT_EQ(user().userId(), std::nullopt);
+    EXPECT_EQ(user().phone(), std::nullopt);
+}
+
+TEST_F(UserInfoTest, AMembersFieldsSurviveHerOwnLoginButNotARegistration) {
+    logIn(alice);
+    user().getMemberInfo().get();
+    user().logout();
+    logIn(alice);
+    EXPECT_NE(user().regDate(), std::nullopt);
+
+    user().getMemberInfo().get();
+    registerNewMember();
+    user().login(newPhone, "new-secret").get();
+
+    EXPECT_EQ(user().userId(), "u1003");
+    EXPECT_EQ(user().phone(), std::nullopt);
+    EXPECT_EQ(user().regDate(), std::nullopt);
 }
 
 TEST_F(UserInfoTest, AVerificationCodeThatTheServerKeepsToItselfIsEmpty) {

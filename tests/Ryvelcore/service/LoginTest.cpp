@@ -144,6 +144,60 @@ TEST_F(LoginTest, AFailedAutomaticLoginForgetsTheSavedLoginAndAnnouncesNothing) 
     EXPECT_THAT(posts.all(), IsEmpty());
 }
 
+TEST_F(LoginTest, EachRequestWhoseAutomaticLoginFailedIsToldWhy) {
+    startWithSavedLogin({.userId = alice.userId, .phone = alice.phone, .password = "outdated"});
+    const Bikes bikes = bikesOf(World::lakeside);
+    const Operation requests[] = {
+        [] { return user().getMemberInfo(); },
+        [] { return user().queryUserMails(); },
+        [&] { return bikes->rentalBike("1001", "001"); },
+        [&] { return bikes->getUserRentalStatus(); },
+    };
+    std::vector<std::pair<StandIn::Hold, Promise<void>>> underWay;
+    for (const Operation& request : requests) {
+        const auto refusal = server.hold("clientlogin");
+        underWay.emplace_back(refusal, request());
+        ASSERT_TRUE(refusal.waitForArrival());
+    }
+
+    for (const auto& [refusal, outcome] : underWay) {
+        refusal.release();
+        EXPECT_EQ(rejectionOf(outcome), (Rejection{"109", "wrong password"}));
+    }
+}
+
+TEST_F(LoginTest, ALoginIsNotAnnouncedAfterTheLogoutThatOvertookIt) {
+    const auto reply = server.hold("clientlogin");
+    const auto login = user().login(alice.phone, alice.password);
+    ASSERT_TRUE(reply.waitForArrival());
+
+    // The host's tasks take all four shared threads but for the library's steps in between.
+    const Resolver<void> loggedOut;
+    const QueuePtr shared = DispatchQueue::concurrent("host");
+    for (int i = 0; i < 3; ++i) shared->async([loggedOut] { loggedOut.promise().get(); });
+    std::function<void()> logOutAtOnce = [&] {
+        if (!user().isLogin()) return shared->async(logOutAtOnce);
+        user().logout();
+        loggedOut.fulfill();
+    };
+    shared->async(logOutAtOnce);
+    reply.release();
+
+    EXPECT_EQ(rejectionOf(login), Rejection{"103"});
+    loggedOut.promise().get();
+    EXPECT_THAT(namesOf(posts), ElementsAre(logoutPost));
+}
+
+TEST_F(LoginTest, ALogoutDuringTheAnnouncementOfALoginEndsIt) {
+    NotificationCenter::getInstance().addObserver(loginPost, nullptr, nullptr,
+                                                  [](const Notification&) { user().logout(); });
+    const auto laterObserver = observe({loginPost, logoutPost});
+
+    logIn(alice);
+
+    EXPECT_THAT(namesOf(laterObserver), ElementsAre(logoutPost));
+}
+
 TEST_F(LoginTest, OfTwoLoginsInFlightTheLastReplyDecides) {
     const auto alicesReply = server.hold("clientlogin");
     const auto alicesLogin = user().login(alice.phone, alice.password);

@@ -78,6 +78,76 @@ INSTANTIATE_TEST_SUITE_P(
            Departure{"AfterAFailedLogin", failLogin, {logoutPost, loginPost}},
            Departure{"AfterAFailedAutomaticLogin", failAutomaticLogin, {loginPost}}));
 
+CHILD_PROCESS(asksForTheStatus) {
+    EXPECT_NO_THROW(bikesOf(lakeside)->getUserRentalStatus().get());
+}
+
+using OtherLoginNameTest = ServerTest;
+
+TEST_F(OtherLoginNameTest, KeepsSessionAndTokensAtEachLogin) {
+    user().login(alice.userId, alice.password).get();
+    bikesOf(lakeside)->getUserRentalStatus().get();
+
+    user().autoLogin().get();
+    user().login(alice.userId, alice.password).get();
+
+    EXPECT_THAT(server.requests("getclientkey"), SizeIs(1));
+    EXPECT_NE(cityOf(lakeside)->accessToken(), std::nullopt);
+    EXPECT_THAT(Database::storedTokens(), SizeIs(1));
+}
+
+TEST_F(OtherLoginNameTest, BecomesThePhoneNumberAtTheAutomaticLoginAndStaysTheSameMember) {
+    startWithSavedLogin({.userId = "u0000****", .phone = alice.userId, .password = alice.password});
+
+    EXPECT_NO_THROW(bikesOf(lakeside)->getUserRentalStatus().get());
+
+    EXPECT_EQ(user().localUserName(), alice.phone);
+    EXPECT_TRUE(Support::runInChild("asksForTheStatus"));
+    EXPECT_THAT(server.requests("getcitytoken"), SizeIs(1));
+}
+
+CHILD_PROCESS(rentsForNobody) {
+    EXPECT_EQ(rejectionOf(bikesOf(lakeside)->rentalBike("1001", "001")), Rejection{"103"});
+}
+
+class LostLoginTest : public MembershipTest, public WithParamInterface<Departure> {};
+
+TEST_P(LostLoginTest, LeavesNothingThatServesButATokenOfTheHostsOwn) {
+    const OptionalText token = city->accessToken();
+
+    GetParam().happen();
+
+    EXPECT_EQ(rejectionOf(bikes->rentalBike("1001", "001")), Rejection{"103"});
+    EXPECT_EQ(rejectionOf(user().getMemberInfo()), Rejection{"103"});
+    EXPECT_EQ(bikes->getCurrentUserRentalStatus(), nullptr);
+    EXPECT_TRUE(Support::runInChild("rentsForNobody"));
+    EXPECT_THAT(server.requests("request"), IsEmpty());
+
+    city->setAccessToken(token);
+    EXPECT_NO_THROW(bikes->rentalBike("1001", "001").get());
+}
+
+TEST_P(LostLoginTest, RefusesATokenThatArrivesLate) {
+    city->setAccessToken(std::nullopt);
+    const auto lateToken = server.hold("getcitytoken");
+    const auto rental = bikes->rentalBike("1001", "001");
+    ASSERT_TRUE(lateToken.waitForArrival());
+
+    GetParam().happen();
+    lateToken.release();
+
+    EXPECT_EQ(rejectionOf(rental), Rejection{"103"});
+    EXPECT_EQ(rejectionOf(bikes->rentalBike("1001", "001")), Rejection{"103"});
+    EXPECT_TRUE(Support::runInChild("rentsForNobody"));
+    EXPECT_THAT(server.requests("request"), IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(, LostLoginTest,
+                         Values(Departure{"ByAMistypedPassword", failLogin},
+                                Departure{"ByAnothersMistypedPassword",
+                                          [] { rejectionOf(user().login(bob.phone, "wrong")); }},
+                                Departure{"ByAFailedAutomaticLogin", failAutomaticLogin}));
+
 CHILD_PROCESS(servesBobAsHimself) {
     const Bikes bikes = bikesOf(lakeside);  // Reads the stored token before Bob logs in.
     logIn(bob);
@@ -92,6 +162,7 @@ TEST_F(MembershipTest, NorDoesATokenInClearWhoseLoginWasLost) {
     Database::run("UPDATE T_SERVICE SET ACCESS_TOKEN_ = '" + city->accessToken().value() + "'");
     failLogin();
 
+    EXPECT_TRUE(Support::runInChild("rentsForNobody"));
     EXPECT_TRUE(Support::runInChild("servesBobAsHimself"));
 }
 
@@ -138,8 +209,19 @@ TEST_F(MembershipTest, AnotherMemberWithTheSamePhoneNumberIsAnotherMember) {
     EXPECT_THAT(Database::storedTokens(), IsEmpty());
 }
 
+TEST_F(MembershipTest, AnotherUserNameWithTheSameIdIsAnotherMember) {
+    server.script("clientlogin",
+                  StandIn::Reply{.fields = {{"userid", alice.userId}, {"phoneno", bob.phone}}});
+
+    logIn(bob);
+
+    EXPECT_EQ(city->accessToken(), std::nullopt);
+    EXPECT_EQ(user().phone(), std::nullopt);
+    EXPECT_EQ(bikes->getCurrentUserRentalStatus(), nullptr);
+}
+
 TEST_F(MembershipTest, TheTokenIsGoneWhenLogoutReturns) {
-    // The observers run a moment later, which is too late to count on.
+    // A host may remove the observers.
     NotificationCenter::getInstance().removeObserver(city->appBiz->ob);
     NotificationCenter::getInstance().removeObserver(bikes->ob);
 

@@ -64,6 +64,23 @@ TEST_F(SavedLoginTest, IsGoneForGoodAfterALogout) {
     EXPECT_TRUE(Support::runInChild("findsNoLogin"));
 }
 
+TEST_F(SavedLoginTest, ALogoutThatCannotRemoveItSaysSoOnce) {
+    const auto output = captureOutput();
+    const auto complaint = HasSubstr("saved login could not be removed");
+    logIn(alice);
+    user().logout();
+    EXPECT_THAT(output.all(), Not(Contains(complaint)));
+
+    logIn(alice);
+    {
+        const Support::LoweredLimit noDescriptorLeft(RLIMIT_NOFILE, 3);
+        user().logout();
+    }
+
+    EXPECT_THAT(output.all(), Contains(complaint).Times(1));
+    EXPECT_FALSE(user().canAutoLogin());
+}
+
 TEST_F(SavedLoginTest, IsUnknownBeforeStartup) {
     ASSERT_TRUE(Preferences::set(key, {List{{alice.phone}, {alice.password}}}));
 
@@ -108,6 +125,7 @@ TEST_F(SavedLoginTest, APasswordThatTheKeyStoreRefusesServesOnlyThisProcess) {
     KeyStore::setDevice(std::make_shared<BrokenKeyStore>());
 
     logIn(alice);
+    QJManager::getInstance().startup();
 
     EXPECT_NO_THROW(user().autoLogin().get());
     EXPECT_EQ(Preferences::get(key), recordOf(alice.userId, alice.phone));

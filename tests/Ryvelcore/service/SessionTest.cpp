@@ -181,5 +181,88 @@ TEST_F(SessionTest, AFailedLoginUnderAnotherNameLeavesTheSession) {
     EXPECT_EQ(currentClientId(), alicesSession);
 }
 
+TEST_F(SessionTest, ANameThatTheServerRefusedFreesItsSession) {
+    for (const World::Member& member : {alice, bob}) {
+        server.clearRequests();
+        ASSERT_EQ(rejectionOf(user().login("mistyped", member.password)).code, "1009");
+        logIn(member);
+
+        EXPECT_THAT(server.messages(), ElementsAre("getclientkey", "clientlogin", "clientlogin"));
+    }
+}
+
+TEST_F(SessionTest, ASessionOnWhichSomebodyMayBeLoggedInIsNeverFreed) {
+    const auto logInAsAlice = [] { return user().login(alice.phone, alice.password); };
+    const std::pair<const char*, std::function<void()>> cases[] = {
+        {"logged in", [&] { logInAsAlice().get(); }},
+        {"a lost reply",
+         [&] {
+             server.script("clientlogin", StandIn::Drop{});
+             rejectionOf(logInAsAlice());
+         }},
+        {"an unreadable reply",
+         [&] {
+             server.script("clientlogin", StandIn::RawReply{"Gateway Timeout", 504});
+             rejectionOf(logInAsAlice());
+         }},
+        {"a login under way",
+         [&] {
+             const auto reply = server.hold("clientlogin");
+             logInAsAlice();
+             EXPECT_TRUE(reply.waitForArrival());
+         }},
+    };
+    for (const auto& [what, before] : cases) {
+        user().logout();
+        before();
+        const std::string alicesSession = clientIdOf("clientlogin");
+        ASSERT_EQ(rejectionOf(user().login(alice.phone, "wrong")).code, "109");
+
+        logIn(bob);
+
+        EXPECT_NE(clientIdOf("clientlogin"), alicesSession) << what;
+    }
+}
+
+struct BeforeLogout {
+    const char* name;
+    void (*happen)();
+    std::size_t logouts;
+};
+
+void PrintTo(const BeforeLogout& before, std::ostream* out) {
+    *out << before.name;
+}
+
+class LogoutTest : public SessionTest, public WithParamInterface<BeforeLogout> {};
+
+TEST_P(LogoutTest, ReachesTheLoginThatItOvertakesAndNoDisplacedSession) {
+    GetParam().happen();
+    const auto reply = server.hold("clientlogin");
+    user().login(alice.phone, alice.password);
+    ASSERT_TRUE(reply.waitForArrival());
+
+    user().logout();
+
+    ASSERT_TRUE(server.waitFor("clientlogout", GetParam().logouts));
+    askForResetCode().get();  // Time for a logout too many.
+    EXPECT_THAT(server.requests("clientlogout"),
+                AllOf(SizeIs(GetParam().logouts),
+                      Contains(Field(&StandIn::Request::member, alice.userId)).Times(1)));
+}
+
+void mistypeName() {
+    rejectionOf(user().login("mistyped", alice.password));
+}
+
+void displaceAlice() {
+    logIn(alice);
+    logIn(bob);
+}
+
+INSTANTIATE_TEST_SUITE_P(, LogoutTest,
+                         Values(BeforeLogout{"AfterAMistypedName", mistypeName, 1},
+                                BeforeLogout{"WhileAnotherIsLoggedIn", displaceAlice, 2}));
+
 }  // namespace
 }  // namespace Ryvelcore

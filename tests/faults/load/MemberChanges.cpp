@@ -35,9 +35,8 @@ void MemberChanges::beginChange() {
 void MemberChanges::finishChange() {
     for (const auto& login : std::exchange(logins_, {})) rejectionOf(login);
 
-    // A failed login forgets the saved one, but the member before it keeps the tokens.
     const Ryvelcore::OptionalText saved = user().localUserId();
-    if (!saved) return;
+    if (!saved) return enterStage({});
     EXPECT_THAT(stages_.back(), testing::Contains(*saved)) << "a login outlived its logout";
     enterStage({*saved});
 }
