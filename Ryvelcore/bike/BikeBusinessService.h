@@ -16,8 +16,9 @@ namespace Ryvelcore {
 ///
 /// An operation that yields a promise may be called from any thread and sends its request once. It
 /// rejects with the gateway's code, and its message as the detail; with "100" when the transport
-/// fails, which leaves the outcome unknown. One that needs a member rejects with "103" when there
-/// is none, when the member leaves before it is sent and, if it is a query, before the reply.
+/// fails and "109" when the reply is unreadable, both of which leave the outcome unknown. One that
+/// needs a member rejects with "103" when there is none, when the member leaves before it is sent
+/// and, if it is a query, before the reply.
 class RYVELCORE_API BikeBusinessService : public BusinessService {
 public:
     using Stations = std::vector<BikeStationPtr>;
@@ -54,7 +55,8 @@ public:
     /// The status carries the order to pay.
     Promise<UserRentalStatusPtr> enabletrade() const;
     Promise<UserRentalStatusPtr> disabletrade() const;
-    /// The status carries the rental's order. After "100", ask for the status before trying again.
+    /// The status carries the rental's order. After "100" or "109" the lock may have opened: ask
+    /// for the status before trying again.
     Promise<UserRentalStatusPtr> rentalBike(std::string_view siteNumber,
                                             std::string_view parkNumber) const;
     /// Posts `NOTIFY_USER_STATUS_CHANGED` if state, elapsed time or money differ from the cached

@@ -84,8 +84,8 @@ void AppBusiness::fillFromBody(const CorvaneBody& body) {
 
 Promise<AppBusiness::Services> AppBusiness::loadServices() {
     return state_->load.join([this] {
-        if (loaded()) return Promise<Services>::fulfilled(services());
-        return isStoredListCurrent() ? loadServicesFromDB() : loadServicesFromServer();
+        if (loaded() || loadServicesFromDB()) return Promise<Services>::fulfilled(services());
+        return loadServicesFromServer();
     });
 }
 
@@ -95,10 +95,11 @@ bool AppBusiness::isStoredListCurrent() const {
     return !wanted || (stored && Optional::toString(stored->version()) == *wanted);
 }
 
-Promise<AppBusiness::Services> AppBusiness::loadServicesFromDB() {
-    DataManager::getInstance().loadServices(shared_from_this());
+bool AppBusiness::loadServicesFromDB() {
+    if (!isStoredListCurrent() || !DataManager::getInstance().loadServices(shared_from_this()))
+        return false;
     setLoaded(true);
-    return Promise<Services>::fulfilled(services());
+    return true;
 }
 
 Promise<AppBusiness::Services> AppBusiness::loadServicesFromServer() {

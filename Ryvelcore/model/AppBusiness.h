@@ -50,7 +50,8 @@ public:
     void fillFromBody(const CorvaneBody& body);
 
     /// Loads the cities once: from the store, on this thread, when the stored list is of this
-    /// version or there is no version; else from the server. Calls that overlap share one load.
+    /// version or there is no version; else, and when the store cannot be read, from the server.
+    /// Calls that overlap share one load.
     Promise<Services> loadServices();
 
     /// Selects the first city whose name occurs within `name`, makes it the current one and posts
@@ -63,7 +64,7 @@ private:
     struct State;
 
     bool isStoredListCurrent() const;
-    Promise<Services> loadServicesFromDB();
+    bool loadServicesFromDB();
     Promise<Services> loadServicesFromServer();
     Promise<ServiceInfoPtr> selectService(std::function<bool(const ServiceInfo&)> matches);
 

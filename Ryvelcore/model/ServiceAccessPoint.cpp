@@ -1,10 +1,15 @@
 #include <Ryvelcore/model/ServiceAccessPoint.h>
-#include <Ryvelcore/platform/Text.h>
+#include <Ryvelcore/platform/Pattern.h>
+#include <WebAPI/platform/Console.h>
 
 namespace Ryvelcore {
 
 bool ServiceAccessPoint::isMatch(std::string_view text) const {
-    return !rule || Text::beginsWithMatch(text, *rule);
+    if (!rule) return true;
+    const Pattern::Outcome outcome = Pattern::matchAtStart(*rule, text);
+    if (outcome == Pattern::Outcome::TooCostly)
+        Corvane::Console::log("A rule was given up as too costly, for the city " + serId);
+    return outcome == Pattern::Outcome::Match;
 }
 
 }  // namespace Ryvelcore

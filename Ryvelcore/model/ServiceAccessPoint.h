@@ -16,7 +16,8 @@ public:
     OptionalText remark;
 
     /// Whether the text begins with a match of the rule, in any letter case. Without a rule
-    /// everything matches; with one that does not compile or is too costly, nothing does.
+    /// everything matches; with one that does not compile, nothing does. Nor with one that is too
+    /// costly, which is logged.
     bool isMatch(std::string_view text) const;
 };
 

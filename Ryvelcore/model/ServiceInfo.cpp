@@ -75,9 +75,10 @@ ServiceAccessPointPtr ServiceInfo::chooseAccessPoint(SelectAlgorithm& select) co
 Promise<void> ServiceInfo::ensureLoaded() {
     return load_.join([this] {
         if (loaded()) return Promise<void>::fulfilled();
-        if (String::isEmpty(exchageKey())) return loadExtraDataFromServer();
-        // The key came from the store, so the access points are there too.
-        DataManager::getInstance().loadServiceInfo(shared_from_this());
+        // A key can only have come from the store, so the access points are there too.
+        const bool isStored = !String::isEmpty(exchageKey()) &&
+                              DataManager::getInstance().loadServiceInfo(shared_from_this());
+        if (!isStored) return loadExtraDataFromServer();
         setLoaded(true);
         return Promise<void>::fulfilled();
     });

@@ -12,7 +12,8 @@
 namespace Ryvelcore::Http {
 namespace {
 
-constexpr long maxKeptConnections = 64;
+/// Further requests wait their turn, so that the host keeps descriptors of its own.
+constexpr long maxConnections = 64;
 
 /// Runs all transfers on one thread, over connections that it keeps.
 class Client {
@@ -20,7 +21,8 @@ public:
     Client() {
         curl_global_init(CURL_GLOBAL_DEFAULT);
         multi_ = curl_multi_init();
-        curl_multi_setopt(multi_, CURLMOPT_MAXCONNECTS, maxKeptConnections);
+        curl_multi_setopt(multi_, CURLMOPT_MAXCONNECTS, maxConnections);
+        curl_multi_setopt(multi_, CURLMOPT_MAX_TOTAL_CONNECTIONS, maxConnections);
         startWorker([this] { run(); }, [this] { stop(); });
     }
 

@@ -5,7 +5,11 @@
 namespace Ryvelcore::Http {
 namespace {
 
-constexpr std::size_t maxReplySize = std::size_t{64} << 20;
+constexpr std::size_t maxReplySize = std::size_t{16} << 20;
+
+/// libcurl takes a connection for alive when the server's parting words wait on it, and the request
+/// would fail. Few servers close one this early. Whole seconds count, so this is just under two.
+constexpr long maxIdleSeconds = 1;
 
 /// Addresses come from the network. Left alone, libcurl would read "file://" addresses, guess
 /// a missing scheme, and stop at a zero byte.
@@ -39,6 +43,7 @@ CURLcode Transfer::prepare() {
     set(CURLOPT_POSTFIELDS, request_.body.data());
     set(CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request_.body.size()));
     set(CURLOPT_TIMEOUT_MS, static_cast<long>(request_.timeout.count()));
+    set(CURLOPT_MAXAGE_CONN, maxIdleSeconds);
     set(CURLOPT_NOSIGNAL, 1L);
     set(CURLOPT_QUICK_EXIT, 1L);  // Else a name lookup that timed out stalls all transfers.
     set(CURLOPT_PREREQFUNCTION, onAboutToSend);
@@ -68,11 +73,17 @@ int Transfer::onAboutToSend(void* transfer, char* /*serverAddress*/, char* /*loc
 std::size_t Transfer::onData(char* data, std::size_t /*size*/, std::size_t count, void* transfer) {
     auto& self = *static_cast<Transfer*>(transfer);
     if (count > maxReplySize - self.received_.size()) {
-        self.abortReason_ = "The reply is larger than 64 MiB";
+        self.abortReason_ = "The reply is larger than 16 MiB";
         return CURL_WRITEFUNC_ERROR;
     }
-    self.received_.append(data, count);
-    return count;
+    try {
+        self.received_.append(data, count);
+        return count;
+    } catch (...) {  // It would pass through libcurl and end the thread.
+        std::string().swap(self.received_);
+        self.abortReason_ = "The reply could not be kept in memory";
+        return CURL_WRITEFUNC_ERROR;
+    }
 }
 
 bool Transfer::addHeader(const std::string& line) {

@@ -37,9 +37,9 @@ bool succeededOrPrinted(const Connection::Error& error) {
 
 AppBusinessPtr DataManager::getAppBusinessById(std::string_view bkey) {
     announce("getAppBusinessById");
-    const auto rows = db_->query("SELECT APP_ID_,ID_,B_VER_,ANNC_ID_ FROM T_BUSINESS WHERE ID_ = ?",
-                                 {std::string(bkey)});
-    if (rows.empty()) return nullptr;
+    const auto [rows, error] = db_->query(
+        "SELECT APP_ID_,ID_,B_VER_,ANNC_ID_ FROM T_BUSINESS WHERE ID_ = ?", {std::string(bkey)});
+    if (error || rows.empty()) return nullptr;
     const Connection::Row& row = rows.back();
     return std::make_shared<AppBusiness>(row[0], row[1], row[2], row[3]);
 }
@@ -62,14 +62,15 @@ bool DataManager::saveAppBusiness(const AppBusinessPtr& business) {
     }));
 }
 
-void DataManager::loadServices(const AppBusinessPtr& business) {
+bool DataManager::loadServices(const AppBusinessPtr& business) {
     announce("loadServices");
     const Membership membership = Membership::current();
-    const auto rows = db_->query(
+    const auto [rows, error] = db_->query(
         "SELECT ID_,SER_VER_,SER_NAME_,SER_CODE_,SER_TYPE_,CARRIER_ID_,TENANT_ID_,ANNC_ID_,"
         "CARRIER_NAME_,TRADE_MONEY_,DEFAULT_ACCESS_POINT_,EXCHANGE_KEY_,ACCESS_TOKEN_ "
         "FROM T_SERVICE WHERE BIZ_ID_ = ?",
         {business->bkey});
+    if (error) return false;
 
     AppBusiness::Services cities = business->services();
     for (const Connection::Row& row : rows) {
@@ -88,6 +89,7 @@ void DataManager::loadServices(const AppBusinessPtr& business) {
         city.keepAccessToken(openToken(row[12], membership), membership);
     }
     business->setServices(std::move(cities));
+    return true;
 }
 
 bool DataManager::updateServiceAccessToken(const ServiceInfoPtr& service) {
@@ -130,10 +132,11 @@ bool DataManager::updateServiceInfo(const ServiceInfoPtr& service) {
     }));
 }
 
-void DataManager::loadServiceInfo(const ServiceInfoPtr& service) {
-    const auto rows = db_->query(
+bool DataManager::loadServiceInfo(const ServiceInfoPtr& service) {
+    const auto [rows, error] = db_->query(
         "SELECT SER_ID_,NAME_,ACCESS_POINT_,RULE_,REMARK_ FROM T_SERVICE_ACCESS WHERE SER_ID_ = ?",
         {service->id()});
+    if (error) return false;
 
     ServiceInfo::AccessPoints points = service->accessPoints();
     for (const Connection::Row& row : rows) {
@@ -145,6 +148,7 @@ void DataManager::loadServiceInfo(const ServiceInfoPtr& service) {
         point.remark = row[4];
     }
     service->setAccessPoints(std::move(points));
+    return true;
 }
 
 }  // namespace Ryvelcore

@@ -53,9 +53,9 @@ Connection::Error Connection::transaction(const std::function<void(SQLite::Datab
     });
 }
 
-std::vector<Connection::Row> Connection::query(const char* sql, Values values) {
+Connection::Result Connection::query(const char* sql, Values values) {
     std::vector<Row> rows;
-    use([&](SQLite::Database& database) {
+    Error error = use([&](SQLite::Database& database) {
         SQLite::Statement statement(database, sql);
         bindAll(statement, values);
         while (statement.executeStep()) {
@@ -65,7 +65,7 @@ std::vector<Connection::Row> Connection::query(const char* sql, Values values) {
             rows.push_back(std::move(row));
         }
     });
-    return rows;
+    return {std::move(rows), std::move(error)};
 }
 
 Connection::Error Connection::use(const std::function<void(SQLite::Database&)>& work) {

@@ -26,6 +26,11 @@ public:
     /// Why something failed; absent when it did not.
     using Error = OptionalText;
 
+    struct Result {
+        std::vector<Row> rows;  ///< Up to the failure, if there was one.
+        Error error;
+    };
+
     explicit Connection(std::filesystem::path file);
 
     const std::filesystem::path file;
@@ -36,8 +41,8 @@ public:
     Error execute(const std::string& sql, Values values = {});
     /// Commits when the block returns, and rolls back when it throws.
     Error transaction(const std::function<void(SQLite::Database&)>& block);
-    /// The rows up to the first failure. NULL reads as the empty text.
-    std::vector<Row> query(const char* sql, Values values);
+    /// NULL reads as the empty text.
+    Result query(const char* sql, Values values);
 
 private:
     Error use(const std::function<void(SQLite::Database&)>& work);

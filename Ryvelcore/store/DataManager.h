@@ -11,9 +11,8 @@ class Connection;
 /// The local store, "ryvel.sqlite3" in the data directory: a cache of businesses, cities and access
 /// points, and the favourite stations. Exchange keys and tokens are stored sealed.
 ///
-/// Thread-safe; every operation runs on the caller's thread. A write that fails changes nothing and
-/// yields false, and a read that fails ends early. NULL reads as the empty text, and ids lose their
-/// leading zeros.
+/// Thread-safe; every operation runs on the caller's thread. One that yields false has failed and
+/// changed nothing. NULL reads as the empty text, and ids lose their leading zeros.
 class RYVELCORE_API DataManager final {
 public:
     struct Table {
@@ -34,12 +33,12 @@ public:
     /// Installs the schema. Another recorded version empties the cache, but never the favourites.
     void checkDB();
 
-    /// Null when none is stored.
+    /// Null when none is stored, or it cannot be read.
     AppBusinessPtr getAppBusinessById(std::string_view bkey);
     /// Replaces the business and its city list, which drops the cities' details and tokens.
     bool saveAppBusiness(const AppBusinessPtr& business);
     /// Appends the stored cities, in the order of their ids.
-    void loadServices(const AppBusinessPtr& business);
+    bool loadServices(const AppBusinessPtr& business);
 
     /// The token can be read back only while the same login is the saved one.
     bool updateServiceAccessToken(const ServiceInfoPtr& service);
@@ -49,9 +48,9 @@ public:
     /// Stores the city's details and replaces its access points.
     bool updateServiceInfo(const ServiceInfoPtr& service);
     /// Appends the stored access points.
-    void loadServiceInfo(const ServiceInfoPtr& service);
+    bool loadServiceInfo(const ServiceInfoPtr& service);
 
-    /// In the order in which they were added.
+    /// In the order in which they were added, as far as they can be read.
     std::vector<BikeStationPtr> loadFavoriteStations(const ServiceInfoPtr& serviceInfo);
     /// Removes the station, or with null all of the city's. `reason` receives why it failed.
     bool removeFavorite(const ServiceInfoPtr& serviceInfo, const BikeStationPtr& bikeStation,

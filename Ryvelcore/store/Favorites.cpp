@@ -16,12 +16,12 @@ bool succeeded(const Connection::Error& error, std::string* reason) {
 }  // namespace
 
 std::vector<BikeStationPtr> DataManager::loadFavoriteStations(const ServiceInfoPtr& serviceInfo) {
-    const auto rows = db_->query(
+    const auto stored = db_->query(
         "SELECT ST_NAME_,ST_NUMBER_,ST_LAT_,ST_LON_,ST_ADDRESS_ FROM T_FAVORITE WHERE SER_ID_ = ?",
         {serviceInfo->id()});
 
     std::vector<BikeStationPtr> stations;
-    for (const Connection::Row& row : rows) {
+    for (const Connection::Row& row : stored.rows) {
         stations.push_back(
             std::make_shared<BikeStation>(serviceInfo, row[0], row[1], row[2], row[3]));
         stations.back()->address = row[4];

@@ -90,8 +90,14 @@ bool DataManager::installDB() {
 }
 
 bool DataManager::createMissingTables() {
-    return std::ranges::all_of(createStatements,
-                               [this](const char* sql) { return !db_->execute(sql); });
+    return !db_->transaction([](SQLite::Database& db) {
+        const bool hadCities = db.tableExists("T_SERVICE");
+        const bool hadAccessPoints = db.tableExists("T_SERVICE_ACCESS");
+        for (const char* sql : createStatements) run(db, sql);
+        // A stored business vouches for its city list, and an exchange key for its access points.
+        if (!hadCities) run(db, "DELETE FROM T_BUSINESS");
+        if (!hadAccessPoints) run(db, "UPDATE T_SERVICE SET EXCHANGE_KEY_ = NULL");
+    });
 }
 
 }  // namespace Ryvelcore

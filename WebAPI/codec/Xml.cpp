@@ -3,6 +3,8 @@
 
 #include <pugixml.hpp>
 
+#include <charconv>
+
 namespace Corvane {
 namespace {
 
@@ -10,6 +12,9 @@ namespace {
 // so that a value reads back as it was written.
 constexpr unsigned parseOptions =
     pugi::parse_cdata | pugi::parse_escapes | pugi::parse_ws_pcdata | pugi::parse_fragment;
+
+/// An entry of four bytes becomes an object of a thousand.
+constexpr std::size_t mostEntries = 100'000;
 
 bool isWhiteSpace(pugi::xml_node node) {
     return node.type() == pugi::node_pcdata &&
@@ -27,22 +32,57 @@ pugi::xml_node onlyRoot(const pugi::xml_document& document) {
     return root;
 }
 
-/// A reference such as "&#xD800;" puts invalid UTF-8 into a document whose own bytes are valid.
-bool hasInvalidReference(std::string_view text, pugi::xml_node root) {
-    return text.find("&#") != std::string_view::npos &&
-           root.find_node([](pugi::xml_node node) { return !isUtf8(node.value()); });
+/// Whether the text begins with the number and the ";" of a reference that names no character.
+bool namesNoCharacter(std::string_view text) {
+    const int base = text.starts_with('x') ? 16 : 10;
+    if (base == 16) text.remove_prefix(1);
+    const char* end = text.data() + text.size();
+    std::uint32_t code = 0;  // Stays so when the number overflows.
+    const char* stop = std::from_chars(text.data(), end, code, base).ptr;
+    if (stop == text.data() || stop == end || *stop != ';') return false;
+    return code == 0 || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF);
+}
+
+bool spellsInvalidReference(std::string_view text) {
+    for (auto at = text.find("&#"); at != std::string_view::npos; at = text.find("&#", at + 2)) {
+        if (namesNoCharacter(text.substr(at + 2))) return true;
+    }
+    return false;
+}
+
+/// The parser would cut a value short at "&#0;", and wrap a number that is too large. In CDATA or a
+/// comment the same spelling is mere text, which only a parse can tell.
+bool hasInvalidReference(std::string_view text) {
+    if (!spellsInvalidReference(text)) return false;
+    pugi::xml_document unexpanded;
+    unexpanded.load_buffer(text.data(), text.size(), parseOptions & ~pugi::parse_escapes,
+                           pugi::encoding_utf8);
+    return unexpanded.find_node([](pugi::xml_node node) {
+        for (const pugi::xml_attribute attribute : node.attributes()) {
+            if (spellsInvalidReference(attribute.value())) return true;
+        }
+        return node.type() == pugi::node_pcdata && spellsInvalidReference(node.value());
+    });
+}
+
+bool isOverlongList(pugi::xml_node list) {
+    std::size_t entries = 0;
+    for (const pugi::xml_node entry : list.children())
+        entries += entry.type() == pugi::node_element;
+    return entries > mostEntries;
 }
 
 KxXmlVisitableSource::Element parseRoot(std::string_view text) {
     // The parser would take a zero byte for the end of the document.
-    if (text.find('\0') != std::string_view::npos || !isUtf8(text)) return nullptr;
+    if (text.find('\0') != std::string_view::npos || !isUtf8(text) || hasInvalidReference(text))
+        return nullptr;
 
     auto document = std::make_shared<pugi::xml_document>();
     if (!document->load_buffer(text.data(), text.size(), parseOptions, pugi::encoding_utf8)) {
         return nullptr;
     }
     const pugi::xml_node root = onlyRoot(*document);
-    if (!root || hasInvalidReference(text, root)) return nullptr;
+    if (!root || root.find_child(isOverlongList)) return nullptr;
     return {document, root.internal_object()};
 }
 

@@ -24,8 +24,9 @@ public:
 };
 
 /// Reads the children of the root element. A value is all the text and CDATA of its element,
-/// untrimmed. A truncated document, a second root or invalid UTF-8 does not parse, and the
-/// entities of a DTD are never expanded or fetched.
+/// untrimmed. A truncated document, a second root, invalid UTF-8, a reference to no character or a
+/// list of more than 100,000 entries does not parse. The entities of a DTD are never expanded or
+/// fetched.
 class CORVANE_API KxXmlVisitableSource : public KxVisitableSource {
 public:
     /// A place in a parsed document, which it keeps alive.

@@ -2,12 +2,14 @@
 #include <WebAPI/text/Date.h>
 
 #include <unicode/gregocal.h>
+#include <unicode/simpletz.h>
 #include <unicode/smpdtfmt.h>
 
 #include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <ctime>
 #include <limits>
 #include <memory>
 
@@ -27,8 +29,18 @@ std::unique_ptr<icu::SimpleDateFormat> makeFormatter(std::string_view pattern) {
     return formatter;
 }
 
+/// The device's offset from UTC at that instant, in milliseconds. The C library is asked because
+/// ICU finds the zone only once, and only by name.
+std::int32_t localOffset(TimePoint date) {
+    const auto time = static_cast<std::time_t>(
+        std::chrono::floor<std::chrono::seconds>(date).time_since_epoch().count());
+    std::tm local{};
+    tzset();
+    return localtime_r(&time, &local) ? static_cast<std::int32_t>(local.tm_gmtoff * 1000) : 0;
+}
+
 /// Making a formatter costs as much as seven parses, so each thread keeps its last one.
-const icu::SimpleDateFormat& formatterFor(std::string_view pattern) {
+const icu::SimpleDateFormat& formatterFor(std::string_view pattern, std::int32_t offset) {
     struct Kept {
         std::string pattern;
         std::unique_ptr<icu::SimpleDateFormat> formatter;
@@ -38,7 +50,7 @@ const icu::SimpleDateFormat& formatterFor(std::string_view pattern) {
         formatter = makeFormatter(pattern);
         lastPattern = pattern;
     }
-    formatter->adoptTimeZone(icu::TimeZone::createDefault());
+    formatter->adoptTimeZone(new icu::SimpleTimeZone(offset, u"device"));
     return *formatter;
 }
 
@@ -62,13 +74,10 @@ std::optional<TimePoint> fromMilliseconds(double milliseconds) {
     return TimePoint(std::chrono::milliseconds(std::llround(milliseconds)));
 }
 
-}  // namespace
-
-std::optional<TimePoint> stringToDate(std::string_view text, std::string_view format) {
-    if (text.empty()) return std::nullopt;
-    const auto characters = icu::UnicodeString::fromUTF8(text);
+std::optional<TimePoint> parse(const icu::UnicodeString& characters, std::string_view format,
+                               std::int32_t offset) {
     icu::ParsePosition position;
-    const icu::SimpleDateFormat& formatter = formatterFor(format);
+    const icu::SimpleDateFormat& formatter = formatterFor(format, offset);
     const UDate date = formatter.parse(characters, position);
     if (position.getIndex() != characters.length()) return std::nullopt;
 
@@ -78,9 +87,28 @@ std::optional<TimePoint> stringToDate(std::string_view text, std::string_view fo
     return fromMilliseconds(date);
 }
 
+}  // namespace
+
+std::optional<TimePoint> stringToDate(std::string_view text, std::string_view format) {
+    if (text.empty()) return std::nullopt;
+    const auto characters = icu::UnicodeString::fromUTF8(text);
+    // The offset depends on the date, so guess, as `mktime` does: UTC, then one side of a change of
+    // the clocks, then the other. No guess holds for a time that the clocks skip.
+    std::int32_t offset = 0;
+    for (int guess = 0; guess < 3; ++guess) {
+        const auto date = parse(characters, format, offset);
+        if (!date) break;
+        const std::int32_t actual = localOffset(*date);
+        if (actual == offset) return date;
+        offset = actual;
+    }
+    return std::nullopt;
+}
+
 std::string toString(TimePoint date, std::string_view format) {
     icu::UnicodeString characters;
-    formatterFor(format).format(static_cast<UDate>(date.time_since_epoch().count()), characters);
+    formatterFor(format, localOffset(date))
+        .format(static_cast<UDate>(date.time_since_epoch().count()), characters);
     std::string text;
     return characters.toUTF8String(text);
 }

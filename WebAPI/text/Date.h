@@ -7,8 +7,9 @@
 #include <string>
 #include <string_view>
 
-/// Dates as text. Patterns are ICU's. The time zone is the device's, but the calendar is always
-/// Gregorian and the digits ASCII, whatever the locale: these texts go to servers.
+/// Dates as text. Patterns are ICU's. The time zone is the C library's at each call, and a pattern
+/// shows it as an offset. The calendar is always Gregorian and the digits ASCII, whatever the
+/// locale: these texts go to servers.
 namespace Corvane::Date {
 
 using TimePoint = std::chrono::sys_time<std::chrono::milliseconds>;

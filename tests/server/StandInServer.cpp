@@ -98,8 +98,8 @@ Hold StandInServer::hold(const std::string& message) {
     return parts_->script.addHold(known(message));
 }
 
-void StandInServer::closeIdleConnections() {
-    parts_->http.closeIdleConnections();
+void StandInServer::closeIdleConnections(const std::string& partingWords) {
+    parts_->http.closeIdleConnections(partingWords);
 }
 
 void StandInServer::expireSessions() {

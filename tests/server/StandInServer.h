@@ -45,8 +45,8 @@ public:
     /// Queues a hold for one request of `message`, whatever the action for that request is.
     Hold hold(const std::string& message);
 
-    /// Closes the connections on which no request is under way.
-    void closeIdleConnections();
+    /// Closes the connections on which no request is under way, after sending `partingWords`.
+    void closeIdleConnections(const std::string& partingWords = "");
     /// Forgets every client id. The city tokens stay valid.
     void expireSessions();
 

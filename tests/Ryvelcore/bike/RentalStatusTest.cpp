@@ -2,8 +2,6 @@
 
 #include <tests/Ryvelcore/City.h>
 
-#include <thread>
-
 namespace City {
 namespace {
 
@@ -14,16 +12,6 @@ protected:
     UserRentalStatusPtr receive(Fields fields) {
         server.script("bizinfo", Reply{.fields = std::move(fields)});
         return bikes->getUserRentalStatus().get();
-    }
-
-    /// The facade hears of a failed login on a queue of its own, and announces nothing.
-    bool cacheEmptiesInTime() const {
-        const auto deadline = std::chrono::steady_clock::now() + StandIn::patience;
-        while (bikes->getCurrentUserRentalStatus()) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
-            std::this_thread::yield();
-        }
-        return true;
     }
 
     const Collected<Notification> posts = observe({"com.qarvo.tarvex.user.statusChanged"});
@@ -138,7 +126,7 @@ TEST_F(RentalStatus, AFailedLoginEmptiesTheCache) {
 
     EXPECT_THROW(user().login(World::alice.phone, "wrong").get(), KxReturnInfo);
 
-    EXPECT_TRUE(cacheEmptiesInTime());
+    EXPECT_EQ(bikes->getCurrentUserRentalStatus(), nullptr);
 }
 
 TEST_F(RentalStatus, TheCacheOutlastsALoginOfTheSameMemberButNotOfAnother) {

@@ -1,8 +1,10 @@
 #include <tests/host/Host.h>
 #include <tests/server/UntrustedServer.h>
+#include <tests/support/Child.h>
 #include <tests/support/Files.h>
 
 #include <chrono>
+#include <thread>
 
 namespace Ryvelcore {
 namespace {
@@ -35,6 +37,24 @@ Matcher<Rejection> isTransportFailure(const std::string& reason) {
 
 std::ptrdiff_t threadCount() {
     return std::distance(std::filesystem::directory_iterator("/proc/self/task"), {});
+}
+
+#if defined(__has_feature)
+constexpr bool isSanitized = __has_feature(address_sanitizer) || __has_feature(thread_sanitizer);
+#else
+constexpr bool isSanitized = false;
+#endif
+
+/// A figure of this process's memory, in bytes.
+std::size_t memory(const std::string& label) {
+    const std::string status = Support::contentOf("/proc/self/status");
+    return std::stoul(status.substr(status.find(label) + label.size())) << 10;
+}
+
+std::string replyWithEntries(int count) {
+    std::string reply = "<r><retcode>0</retcode><data>";
+    while (count-- > 0) reply += "<a/>";
+    return reply + "</data></r>";
 }
 
 TEST_F(HttpTest, EvenALargeRequestAfterACookieHasOnlyThreeHeaders) {
@@ -95,6 +115,42 @@ TEST_F(HttpTest, AConnectionClosedWhileIdleDoesNotFailTheNextRequest) {
     EXPECT_THAT(server.requests(), SizeIs(5));
 }
 
+TEST_F(HttpTest, NorDoesOneThatWasClosedWithPartingWordsAfterTwoSeconds) {
+    post().get();
+    std::this_thread::sleep_for(2100ms);  // The connection's age is what is tested.
+    server.closeIdleConnections("HTTP/1.1 408 Request Timeout\r\nContent-Length: 0\r\n\r\n");
+
+    EXPECT_NO_THROW(post().get());
+    EXPECT_THAT(server.requests(), SizeIs(2));
+}
+
+CHILD_PROCESS(postsHundredsAtOnceWithFewDescriptors) {
+    const Support::LoweredLimit descriptors(RLIMIT_NOFILE, 256);
+    const Bikes bikes = bikesOf(World::lakeside);
+    bikes->getStationStatus("1001").get();
+
+    std::vector<Promise<BikeBusinessStatusPtr>> replies;
+    while (replies.size() < 300) replies.push_back(bikes->getBikeBusinessStatus());
+    std::cout << "all posted" << std::endl;
+
+    for (const auto& reply : replies) ASSERT_EQ(rejectionOf(reply), Rejection{"fulfilled"});
+}
+
+TEST_F(HttpTest, HundredsOfRequestsAtOnceShare64Connections) {
+    std::vector<StandIn::Hold> holds;
+    while (holds.size() < 300) holds.push_back(server.hold("cityinfo"));
+    Support::Child host("postsHundredsAtOnceWithFewDescriptors");
+    ASSERT_TRUE(host.waitForLine("all posted"));
+    ASSERT_TRUE(server.waitFor("cityinfo", 64));
+
+    for (const StandIn::Hold& hold : holds) hold.release();
+
+    const Support::Outcome outcome = host.wait();
+    EXPECT_EQ(outcome.status, 0) << outcome.output;
+    EXPECT_THAT(server.requests("cityinfo"),
+                AllOf(SizeIs(300), Each(Field(&StandIn::Request::connection, Le(64)))));
+}
+
 TEST_F(HttpTest, NoRedirectIsFollowed) {
     const std::string elsewhere =
         QJManager::getInstance().serverInfo + "/tarnix/business/citylistinfo";
@@ -115,6 +171,9 @@ TEST_F(HttpTest, TheBodyDecidesWhateverTheStatus) {
         {"empty", {""}, "109"},
         {"garbage", {"}{ <<"}, "109"},
         {"cut short", {"<r><retcode>0</retcode><data>"}, "109"},
+        {"a code cut short by a reference", {"<r><retcode>0&#0;103</retcode></r>"}, "109"},
+        {"the longest list", {replyWithEntries(100'000)}, "fulfilled"},
+        {"a longer list", {replyWithEntries(100'001)}, "109"},
         {"not UTF-8", {"<r><retcode>0</retcode><retmsg>\xFF</retmsg></r>"}, "109"},
     };
     for (const auto& [what, reply, code] : cases) {
@@ -123,19 +182,40 @@ TEST_F(HttpTest, TheBodyDecidesWhateverTheStatus) {
     }
 }
 
-TEST_F(HttpTest, AReplyOfMoreThan64MiBIsATransportFailure) {
-#ifdef __has_feature
-#if __has_feature(thread_sanitizer)
-    GTEST_SKIP() << "Under this sanitizer so large a reply can take longer than the time-out";
-#endif
-#endif
-    constexpr std::size_t limit = 64 << 20;
+TEST_F(HttpTest, AReplyOfMoreThan16MiBIsATransportFailure) {
+    constexpr std::size_t limit = 16 << 20;
     // Not UTF-8, so that the reply that does arrive costs no time to read.
     server.script("citylistinfo", RawReply{std::string(limit, '\xFF')});
     EXPECT_EQ(rejectionOf(post()).code, "109");
 
     server.script("citylistinfo", RawReply{std::string(limit + 1, '\xFF')});
-    EXPECT_THAT(rejectionOf(post()), isTransportFailure("64 MiB"));
+    EXPECT_THAT(rejectionOf(post()), isTransportFailure("16 MiB"));
+}
+
+CHILD_PROCESS(survivesAReplyThatExhaustsItsMemory) {
+    post().get();
+    {
+        const Support::LoweredLimit littleMemory(RLIMIT_DATA, memory("VmData:") + (8 << 20));
+        EXPECT_THAT(rejectionOf(post()), isTransportFailure("could not be kept"));
+    }
+    EXPECT_NO_THROW(post().get());
+}
+
+TEST_F(HttpTest, AReplyThatExhaustsTheMemoryFailsOnlyItsOwnRequest) {
+    if (isSanitized) GTEST_SKIP() << "A sanitizer's allocator never throws";
+    server.script("citylistinfo", StandIn::Normal{});
+    server.script("citylistinfo", RawReply{std::string(15 << 20, ' ')});
+
+    EXPECT_TRUE(Support::runInChild("survivesAReplyThatExhaustsItsMemory"));
+}
+
+TEST_F(HttpTest, AMillionEmptyEntriesAreRefusedBeforeTheyTakeMuchMemory) {
+    if (isSanitized) GTEST_SKIP() << "A sanitizer's own memory would count";
+    server.script("nearstationstatus", RawReply{replyWithEntries(1'000'000)});
+
+    EXPECT_EQ(rejectionOf(bikesOf(World::lakeside)->queryNearStations("0", "0", "1")).code, "109");
+
+    EXPECT_LT(memory("VmHWM:"), 256 << 20);
 }
 
 TEST(HttpWithoutServerTest, ARefusedConnectionIsATransportFailure) {
@@ -152,6 +232,22 @@ TEST_F(HttpTest, ASilentServerIsGivenUpAfterTenSecondsWhichForgetsTheSavedLogin)
     EXPECT_THAT(std::chrono::steady_clock::now() - start, AllOf(Gt(9900ms), Lt(15s)));
     EXPECT_THAT(server.requests("clientlogin"), SizeIs(2));
     EXPECT_FALSE(user().canAutoLogin());
+}
+
+TEST_F(HttpTest, TheTenSecondsIncludeTheWaitForAConnection) {
+    const Bikes bikes = bikesOf(World::lakeside);
+    bikes->getBikeBusinessStatus().get();
+    const auto start = std::chrono::steady_clock::now();
+
+    std::vector<Promise<BikeBusinessStatusPtr>> replies;
+    while (replies.size() < 300) {
+        server.hold("cityinfo");
+        replies.push_back(bikes->getBikeBusinessStatus());
+    }
+
+    for (const auto& reply : replies)
+        ASSERT_THAT(rejectionOf(reply), isTransportFailure("Timeout"));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 15s);
 }
 
 TEST_F(HttpTest, AnUntrustedCertificateIsRefusedBeforeAnythingIsSent) {

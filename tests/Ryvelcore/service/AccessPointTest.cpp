@@ -2,6 +2,7 @@
 
 #include <tests/Ryvelcore/City.h>
 
+#include <ctime>
 #include <set>
 
 namespace City {
@@ -42,19 +43,60 @@ TEST(Rule, IsAnchoredAtTheStartOnlyAndIgnoresCase) {
     }
 }
 
-TEST(Rule, OneThatWouldTakeMinutesDoesNotMatch) {
+TEST(Rule, ALongListOfStationsOrRangesMatches) {
+    const auto output = captureOutput();
+    const struct {
+        const char* before;
+        const char* after;
+        int count;
+        const char* endOfSite;
+    } lists[] = {
+        {"^", "$", 2000, ""},
+        {"(", ")", 2000, ""},
+        {"(?:^", "$)", 2000, ""},
+        {"\\b", "\\b", 2000, ""},
+        {"", "[0-9]$", 2000, "7"},
+        {"", "\\d{2}$", 2000, "77"},
+        {"", "[\\dA-F]\\w$", 1000, "ab"},
+        {"", "[^4][[:digit:]]\\p{Nd}$", 1000, "777"},
+        {"", "-[东西]\\S$", 1000, "-西1"},
+        {"", "\\p{Han}[一-龥]$", 24, "东区"},
+    };
+    for (const auto& [before, after, count, endOfSite] : lists) {
+        std::string rule = "none";
+        for (int i = 1; i <= count; ++i)
+            rule += '|' + (before + std::to_string(10'000 + i)) + after;
+
+        EXPECT_TRUE(withRule(rule).isMatch(std::to_string(10'000 + count) + endOfSite)) << after;
+        EXPECT_FALSE(withRule(rule).isMatch(std::string("99999") + endOfSite)) << after;
+    }
+    EXPECT_THAT(output.all(), testing::IsEmpty());
+}
+
+TEST(Rule, OneThatWouldTakeSecondsDoesNotMatchAndIsLogged) {
+    const auto output = captureOutput();
     const std::pair<const char*, std::string> cases[] = {
         {"backtracking", "(a+)+b"},
         {"a run of stars", repeated("a*", 20) + "b"},
         {"nested counted loops", "((((){999}){999}){999}){999}b"},
         {"nested look-behinds", "a*+" + repeated("(?<!.{0,40}", 8) + "b" + repeated(")", 8) + "b"},
         {"a long loop body", "(?:(?:" + repeated("\\b", 15'000) + "){999}){999}b"},
+        {"slow turns of a loop", "(?:(?:" + repeated("(?<!b)", 5000) + "){999}){999}b"},
+        {"counted loops that are slow to compile", repeated("b{99}|", 10'000) + "b"},
         {"sets that are slow to compile", repeated("[\\S]", 15'000)},
         {"one set that is slow to compile", "[" + repeated("\\S&&", 15'000) + "b]"},
+        {"classes", "x[" + repeated("[:Any:]", 398) + "]"},
+        {"properties", repeated("x\\p{Any}", 398)},
+        {"escaped ranges", repeated("x[!-\\x{10FFFF}]", 398)},
+        {"ranges beyond ASCII", "(?x)" + repeated("x[! - \U0010FFFF]", 398)},
+        {"negated sets within sets", repeated("x[[^0]1]", 398)},
+        {"sets around a wide one", repeated("[x", 80) + "\\S" + repeated("]", 80) + "x"},
+        {"brackets that close nothing", repeated("x[]\\]\\Q]\\E\\c]\\S]", 398)},
     };
-    for (const auto& [name, rule] : cases) {
+    for (std::size_t lines = 0; const auto& [name, rule] : cases) {
         // Given the time, the second alternative would match.
         EXPECT_FALSE(withRule(rule + "|a").isMatch(repeated("a", 40))) << name;
+        EXPECT_EQ(startingWith("A rule was given up", output).size(), ++lines) << name;
     }
 }
 
@@ -100,11 +142,19 @@ TEST_F(Routing, ARentalGoesToTheFirstMatchingRuleOrElseToTheDefaultAddress) {
     EXPECT_EQ(baseOfRentalAt("2001"), "/lakeside/east");
 }
 
-TEST_F(Routing, ARentalPassesOverARuleThatIsBrokenOrTooSlow) {
+TEST_F(Routing, ARentalSoonPassesOverTenRulesThatAreBrokenOrSlow) {
     loadCity();
-    for (const char* rule : {"[2", "(\\d+)+x|2"}) {
-        city->accessPoints().front()->rule = rule;
+    const ServiceAccessPointPtr west = city->accessPoints().back();
+    for (const std::string& rule : Texts{"[2", "(\\d+)+x|2", "x[" + repeated("[:Any:]", 398) + "]",
+                                         "x[" + repeated("[:Any:]", 30) + "]"}) {
+        ServiceInfo::AccessPoints points(11, std::make_shared<ServiceAccessPoint>(withRule(rule)));
+        points.back() = west;
+        city->setAccessPoints(points);
+        const std::clock_t start = std::clock();
+
         EXPECT_EQ(baseOfRentalAt(repeated("2", 40)), "/lakeside/west") << rule;
+
+        EXPECT_LT(std::clock() - start, 10 * CLOCKS_PER_SEC) << rule;
     }
 }
 

@@ -159,5 +159,61 @@ TEST_F(SchemaTest, DamagedTablesCostOnlyTheStore) {
     expectServiceWithoutAStore();
 }
 
+CHILD_PROCESS(rentsAtTheEastGateway) {
+    const Bikes bikes = bikesOf(World::lakeside);
+    logIn(World::alice);
+    EXPECT_NO_THROW(bikes->rentalBike("1001", "001").get());
+    EXPECT_THAT(bikes->service()->accessPoints(), SizeIs(2));
+    EXPECT_THAT(bikes->favoriteStations, SizeIs(1));
+}
+
+void damagePageOf(const std::string& table) {
+    const auto number = [](const std::string& sql) { return std::stoul(Database::run(sql).at(0)); };
+    const auto pageSize = number("PRAGMA page_size");
+    const auto page = number("SELECT rootpage FROM sqlite_schema WHERE name = '" + table + "'");
+    std::string content = Support::contentOf(Database::file());
+    Support::writeFile(Database::file(),
+                       content.replace((page - 1) * pageSize, pageSize, pageSize, 'x'));
+}
+
+class UnreadableTableTest : public ServerTest, public WithParamInterface<const char*> {
+protected:
+    void SetUp() override { ASSERT_TRUE(Support::runInChild("fillsEveryTable")); }
+
+    void expectTheServerToStandIn() {
+        EXPECT_TRUE(Support::runInChild("rentsAtTheEastGateway"));
+        EXPECT_EQ(server.lastRequest("request").base, "/lakeside/east");
+    }
+};
+
+TEST_P(UnreadableTableTest, ADamagedOneIsLoadedFromTheServer) {
+    damagePageOf(GetParam());
+    expectTheServerToStandIn();
+}
+
+TEST_P(UnreadableTableTest, ALostOneIsLoadedFromTheServer) {
+    Database::run(std::string("DROP TABLE ") + GetParam());
+    expectTheServerToStandIn();
+}
+
+INSTANTIATE_TEST_SUITE_P(, UnreadableTableTest,
+                         Values("T_BUSINESS", "T_SERVICE", "T_SERVICE_ACCESS"));
+
+TEST_F(SchemaTest, AccessPointsComeFromTheServerWhileTheFileIsLockedButNotWhenThereAreNone) {
+    ASSERT_TRUE(Support::runInChild("fillsEveryTable"));
+    Database::run("DELETE FROM T_SERVICE_ACCESS");
+    const Bikes bikes = bikesOf(World::lakeside);
+    const ServiceInfoPtr city = bikes->service();
+    bikes->getStationStatus("1001").get();
+    EXPECT_THAT(city->accessPoints(), IsEmpty());
+
+    city->setLoaded(false);
+    SQLite::Database other(Database::file().string(), SQLite::OPEN_READWRITE);
+    other.exec("BEGIN EXCLUSIVE");
+    bikes->getStationStatus("1001").get();
+
+    EXPECT_THAT(city->accessPoints(), SizeIs(2));
+}
+
 }  // namespace
 }  // namespace Ryvelcore

@@ -40,6 +40,9 @@ TEST(XmlReader, AValueIsAllTheTextOfTheFirstDirectChildOfItsName) {
         {"<r><a>one<![CDATA[<two>]]>three<!-- skipped -->four</a></r>", "one<two>threefour"},
         {"<r><a> <![CDATA[untrimmed]]>\n</a></r>", " untrimmed\n"},
         {"<r><a>&lt;&amp;&#65;&#x897F;</a></r>", "<&A西"},
+        {"<r><a>&#0000000000065;&#x10FFFF;</a></r>", "A\U0010FFFF"},
+        {"<r><a>R&D &#; &#0 &#x;</a></r>", "R&D &#; &#0 &#x;"},
+        {"<r><!-- &#0; --><a><![CDATA[&#0;]]>&amp;#0;</a></r>", "&#0;&#0;"},
         {"<r><a>own<b>nested</b></a></r>", "own"},
         {"<r><a>first</a><a>second</a></r>", "first"},
         {"\xEF\xBB\xBF<?xml version='1.0'?>\n<any id='1'><a id='2'>x</a></any>\n", "x"},
@@ -83,6 +86,10 @@ TEST(XmlReader, AMalformedDocumentReadsAsEmpty) {
         {"mismatched tags", "<r>" + fields + "</s>"},
         {"invalid UTF-8", "<r>" + fields + "<b>\xC3</b></r>"},
         {"a reference to half a character", "<r>" + fields + "<b>&#xD800;</b></r>"},
+        {"a reference to zero", "<r>" + fields + "<b>0&#0;103</b></r>"},
+        {"the same in an attribute", "<r>" + fields + "<b c='&#x00;'/></r>"},
+        {"a reference beyond Unicode", "<r>" + fields + "<b>&#x110000;</b></r>"},
+        {"a reference that overflows", "<r>" + fields + "<b>&#4294967344;</b></r>"},
     };
     for (const auto& [fault, document] : cases) {
         EXPECT_EQ(read(document)->getValue("a"), "") << fault;

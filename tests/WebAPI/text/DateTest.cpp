@@ -23,6 +23,29 @@ TEST_F(Dates, AreInTheTimeZoneOfTheDevice) {
     EXPECT_EQ(Date::stringToDate("2026-03-05 14:07:09"), instant);
 }
 
+TEST_F(Dates, FollowEveryFormOfZoneThatTheSystemKnowsAtEachCall) {
+    constexpr Date::TimePoint summer = instant + days(122);
+    constexpr Date::TimePoint autumnChange = sys_days(2026y / October / 25) + 1h;
+    const char* centralEurope = "CET-1CEST,M3.5.0,M10.5.0/3";
+    const std::tuple<const char*, Date::TimePoint, const char*> cases[] = {
+        {"UTC", instant, "2026-03-05 06:07:09"},
+        {":/usr/share/zoneinfo/Asia/Tokyo", instant, "2026-03-05 15:07:09"},
+        {"<+08>-8", instant, "2026-03-05 14:07:09"},
+        {"IST-5:30", instant, "2026-03-05 11:37:09"},
+        {"America/New_York", summer, "2026-07-05 02:07:09"},
+        {centralEurope, instant, "2026-03-05 07:07:09"},
+        {centralEurope, summer, "2026-07-05 08:07:09"},
+        {centralEurope, autumnChange - 61min, "2026-10-25 01:59:00"},
+        {centralEurope, autumnChange + 30min, "2026-10-25 02:30:00"},  // The later of two.
+    };
+    for (const auto& [zone, date, text] : cases) {
+        setenv("TZ", zone, 1);
+        EXPECT_EQ(Date::toString(date), text) << zone;
+        EXPECT_EQ(Date::stringToDate(text), date) << zone;
+    }
+    EXPECT_FALSE(Date::stringToDate("2026-03-29 02:30:00")) << "the clocks skip that hour";
+}
+
 TEST_F(Dates, FollowThePatternOfEachCallOnEveryThread) {
     const std::pair<const char*, const char*> cases[] = {
         {"yyyyMMddHHmmss", "20260305140709"},
@@ -70,7 +93,8 @@ TEST_F(Dates, MillisecondsSince1970MustBeANumberAndNothingElse) {
     EXPECT_EQ(Date::timeIntervalSince1970("1772690829000"), instant);
     EXPECT_EQ(Date::timeIntervalSince1970("+1.5e3"), Date::TimePoint(1500ms));
     EXPECT_EQ(Date::timeIntervalSince1970("-1000"), Date::TimePoint(-1s));
-    for (const char* text : {"", "abc", "1000ms", "1,5", "+-1", "nan", "inf", "1e30"}) {
+    for (const char* text :
+         {"", "abc", "1000ms", "1,5", "+-1", " 1", "1 ", "1e", "0x10", "nan", "inf", "1e30"}) {
         EXPECT_FALSE(Date::timeIntervalSince1970(text)) << text;
     }
 }

@@ -37,9 +37,11 @@ void Connection::close() const {
     shutdown(socket_, SHUT_RDWR);
 }
 
-void Connection::closeIfIdle() {
+void Connection::closeIfIdle(std::string_view partingWords) {
     const std::lock_guard lock(flushing_);
-    if (idle_) close();
+    if (!idle_) return;
+    sendAll(socket_, partingWords);
+    close();
 }
 
 ssize_t Connection::read(char* data, size_t size) {

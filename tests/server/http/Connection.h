@@ -21,7 +21,7 @@ public:
     /// Sends what was written, after which the connection is idle until it reads again.
     void flush();
     void close() const;
-    void closeIfIdle();
+    void closeIfIdle(std::string_view partingWords);
 
     ssize_t read(char* data, size_t size) override;
     ssize_t write(const char* data, size_t size) override;

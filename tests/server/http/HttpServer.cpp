@@ -69,9 +69,9 @@ HttpServer::~HttpServer() {
     workers_.clear();
 }
 
-void HttpServer::closeIdleConnections() {
+void HttpServer::closeIdleConnections(std::string_view partingWords) {
     const std::lock_guard lock(mutex_);
-    for (Worker& worker : workers_) worker.connection.closeIfIdle();
+    for (Worker& worker : workers_) worker.connection.closeIfIdle(partingWords);
 }
 
 void HttpServer::acceptConnections() {

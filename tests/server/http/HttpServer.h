@@ -20,7 +20,7 @@ public:
     HttpServer(const std::string& host, int port, HttpHandler handler);
     ~HttpServer() override;
 
-    void closeIdleConnections();
+    void closeIdleConnections(std::string_view partingWords);
 
 private:
     struct Worker {
