@@ -5,7 +5,7 @@
 
 namespace Ryvelcore {
 
-/// Makes the bodies of all 33 request paths; see `CorvaneContext` for what each operation does.
+/// Makes the bodies of all request paths; see `CorvaneContext` for what each operation does.
 /// It starts with the XML pair and no keys. Thread-safe. It must be owned by a `shared_ptr`,
 /// since its bodies keep it alive.
 class RYVELCORE_API TarnixWebAPIContext : public Corvane::CorvaneContext,

@@ -1,5 +1,10 @@
+include(CheckLinkerFlag)
 include(CMakePackageConfigHelpers)
 include(GNUInstallDirs)
+
+# What is linked in statically stays hidden too, and worker threads rule out unloading.
+set(elf_link_options LINKER:--exclude-libs,ALL LINKER:-z,nodelete)
+check_linker_flag(CXX "${elf_link_options}" RYVEL_LINKER_TAKES_ELF_OPTIONS)
 
 # One of the two shared libraries, with its installation and its pkg-config file.
 function(ryvel_add_library name)
@@ -15,10 +20,11 @@ function(ryvel_add_library name)
         VERSION ${PROJECT_VERSION}
         SOVERSION ${PROJECT_VERSION_MAJOR}
         CXX_VISIBILITY_PRESET hidden
-        VISIBILITY_INLINES_HIDDEN ON
-        INSTALL_RPATH $ORIGIN)
-    # What is linked in statically stays hidden too, and worker threads rule out unloading.
-    target_link_options(${name} PRIVATE LINKER:--exclude-libs,ALL LINKER:-z,nodelete)
+        VISIBILITY_INLINES_HIDDEN ON)
+    if(RYVEL_LINKER_TAKES_ELF_OPTIONS)
+        target_link_options(${name} PRIVATE ${elf_link_options})
+        set_target_properties(${name} PROPERTIES INSTALL_RPATH $ORIGIN)
+    endif()
 
     install(TARGETS ${name} EXPORT Ryvel FILE_SET HEADERS)
 

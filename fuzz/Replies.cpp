@@ -1,4 +1,4 @@
-// Any bytes as a reply, through both codecs. The input's last byte picks one of the 33 paths.
+// Any bytes as a reply, through both codecs. The input's last byte picks one of the paths.
 
 #include <WebAPI/CorvaneVisit.h>
 #include <fuzz/Fuzzer.h>

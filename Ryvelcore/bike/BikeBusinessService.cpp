@@ -21,8 +21,16 @@ bool isNews(const UserRentalStatus& status, const UserRentalStatusPtr& cached) {
 
 }  // namespace
 
-struct BikeBusinessService::State {
+struct BikeBusinessService::State : std::enable_shared_from_this<State> {
     ServiceInfoPtr city() const { return guard.read(service); }
+
+    /// Gives a reader of replies the city as its first argument.
+    template <class Read>
+    auto withCity(Read read) const {
+        return [self = shared_from_this(), read](const auto& reply) {
+            return read(self->city(), reply);
+        };
+    }
 
     UserRentalStatusPtr cachedStatus() const {
         const std::scoped_lock lock(guard);
@@ -33,6 +41,17 @@ struct BikeBusinessService::State {
                      const Membership& membership = Membership::current()) {
         const std::scoped_lock lock(guard);
         status.set(std::move(value), membership);
+    }
+
+    UserRentalStatusPtr receiveStatus(const Membership& membership, const BodyPtr& reply) {
+        membership.ensureCurrent();
+        NotificationCenter& notifications = NotificationCenter::getInstance();
+        if (!reply->successful()) notifications.post(Notification(NOTIFY_USER_STATUS_CHANGED));
+        UserRentalStatusPtr fresh = FromReply::rentalStatus(acceptReply<RetBizinfo>(reply));
+
+        if (isNews(*fresh, cachedStatus())) notifications.post({NOTIFY_USER_STATUS_CHANGED, fresh});
+        cacheStatus(fresh, membership);
+        return fresh;
     }
 
     Guard guard;
@@ -73,81 +92,48 @@ Promise<BikeBusinessStatusPtr> BikeBusinessService::getBikeBusinessStatus() cons
 
 Promise<BikeBusinessService::Stations> BikeBusinessService::queryNearStations(
     std::string_view lat, std::string_view lon, std::string_view range) const {
-    return onSuccess<retNearStationStatus>(
-        gateway().postNearStataion(service(), lat, lon, range),
-        [state = state_](const retNearStationStatus& reply) {
-            return convertEach(reply.getStationInfoAndStatus(),
-                               [city = state->city()](const auto& entry) {
-                                   return FromReply::stationWithStatus(city, entry);
-                               });
-        });
+    const auto reply = gateway().postNearStataion(service(), lat, lon, range);
+    return onSuccess<retNearStationStatus>(reply, state_->withCity(FromReply::nearStations));
 }
 
 Promise<BikeStationPtr> BikeBusinessService::getStationStatus(std::string_view stationId) const {
-    return onSuccess<RetStationStatus>(gateway().postGetStationStatus(service(), stationId),
-                                       [state = state_](const RetStationStatus& reply) {
-                                           return FromReply::stationWithStatus(state->city(),
-                                                                               reply);
-                                       });
+    const auto reply = gateway().postGetStationStatus(service(), stationId);
+    return onSuccess<RetStationStatus>(reply, state_->withCity(FromReply::stationStatus));
 }
 
 Promise<BikeBusinessService::Stations> BikeBusinessService::queryStations(
     std::string_view name) const {
-    return onSuccess<retNetpointQuery>(gateway().postQueryStation(service(), name),
-                                       [state = state_](const retNetpointQuery& reply) {
-                                           return convertEach(
-                                               reply.getNetpointBaseInfo(),
-                                               [city = state->city()](const auto& entry) {
-                                                   return FromReply::station(city, entry);
-                                               });
-                                       });
+    const auto reply = gateway().postQueryStation(service(), name);
+    return onSuccess<retNetpointQuery>(reply, state_->withCity(FromReply::namedStations));
 }
 
 Promise<UserRentalStatusPtr> BikeBusinessService::enabletrade() const {
-    return onSuccess<retEnableTrade>(gateway().postEnabletrade(service()),
-                                     [state = state_](const retEnableTrade& reply) {
-                                         return FromReply::statusWithOrder(state->city(), reply);
-                                     });
+    const auto reply = gateway().postEnabletrade(service());
+    return onSuccess<retEnableTrade>(reply, state_->withCity(FromReply::openedTrade));
 }
 
 Promise<UserRentalStatusPtr> BikeBusinessService::disabletrade() const {
-    return onSuccess<retDisableTrade>(
-        gateway().postDisabletrade(service()), [](const retDisableTrade& reply) {
-            return std::make_shared<UserRentalStatus>(reply.bizstatus);
-        });
+    const auto reply = gateway().postDisabletrade(service());
+    return onSuccess<retDisableTrade>(reply, FromReply::closedTrade);
 }
 
 Promise<UserRentalStatusPtr> BikeBusinessService::rentalBike(std::string_view siteNumber,
                                                              std::string_view parkNumber) const {
-    return onSuccess<RetGWRequest>(gateway().postRentalRequest(service(), siteNumber, parkNumber),
-                                   [state = state_](const RetGWRequest& reply) {
-                                       return FromReply::statusWithOrder(state->city(), reply);
-                                   });
+    const auto reply = gateway().postRentalRequest(service(), siteNumber, parkNumber);
+    return onSuccess<RetGWRequest>(reply, state_->withCity(FromReply::rental));
 }
 
 Promise<UserRentalStatusPtr> BikeBusinessService::getUserRentalStatus() {
-    const auto read = [state = state_, membership = Membership::current()](const BodyPtr& reply) {
-        membership.ensureCurrent();
-        NotificationCenter& notifications = NotificationCenter::getInstance();
-        if (!reply->successful()) notifications.post(Notification(NOTIFY_USER_STATUS_CHANGED));
-        UserRentalStatusPtr status = FromReply::rentalStatus(acceptReply<RetBizinfo>(reply));
-
-        if (isNews(*status, state->cachedStatus()))
-            notifications.post({NOTIFY_USER_STATUS_CHANGED, status});
-        state->cacheStatus(status, membership);
-        return status;
-    };
-    return gateway().postUserBusinessStatus(service()).then(QJManager::getInstance().queue, read);
+    const auto receive = std::bind_front(&State::receiveStatus, state_, Membership::current());
+    const auto reply = gateway().postUserBusinessStatus(service());
+    return reply.then(QJManager::getInstance().queue, receive);
 }
 
 Promise<std::vector<UserRentalRecordPtr>> BikeBusinessService::queryRentalRecorders(
     long start, long limit, OptionalDate startTime, OptionalDate endTime) const {
     const Membership membership = Membership::current();
-    return onSuccess<retTradeRecords>(
-        membership, gateway().postRentalRecorders(service(), start, limit, startTime, endTime),
-        [](const retTradeRecords& reply) {
-            return convertEach(reply.getTradeRecrod(), FromReply::rentalRecord);
-        });
+    const auto reply = gateway().postRentalRecorders(service(), start, limit, startTime, endTime);
+    return onSuccess<retTradeRecords>(membership, reply, FromReply::rentalRecords);
 }
 
 Promise<std::vector<PayOrderPtr>> BikeBusinessService::queryPayOrders(OptionalView orderType,
@@ -155,13 +141,8 @@ Promise<std::vector<PayOrderPtr>> BikeBusinessService::queryPayOrders(OptionalVi
                                                                       long start,
                                                                       long limit) const {
     const Membership membership = Membership::current();
-    return onSuccess<RetGetOrders>(
-        membership, gateway().postQueryOrders(service(), orderType, orderStatus, start, limit),
-        [state = state_](const RetGetOrders& reply) {
-            return convertEach(reply.getPayOrderInfo(), [city = state->city()](const auto& entry) {
-                return FromReply::order(city, entry);
-            });
-        });
+    const auto reply = gateway().postQueryOrders(service(), orderType, orderStatus, start, limit);
+    return onSuccess<RetGetOrders>(membership, reply, state_->withCity(FromReply::orders));
 }
 
 }  // namespace Ryvelcore

@@ -11,34 +11,18 @@ namespace Ryvelcore::FromReply {
 
 BikeBusinessStatusPtr businessStatus(const RetCityinfo& reply);
 UserRentalStatusPtr rentalStatus(const RetBizinfo& reply);
-UserRentalRecordPtr rentalRecord(const retTradeRecords::TradeRecrod& entry);
-PayOrderPtr order(const ServiceInfoPtr& city, const RetGetOrders::PayOrderInfo& entry);
+UserRentalStatusPtr closedTrade(const retDisableTrade& reply);
+std::vector<UserRentalRecordPtr> rentalRecords(const retTradeRecords& reply);
 
-template <class Reply>
-UserRentalStatusPtr statusWithOrder(const ServiceInfoPtr& city, const Reply& reply) {
-    auto status = std::make_shared<UserRentalStatus>(reply.bizstatus);
-    status->payOrder = std::make_shared<PayOrder>(city, Optional::toString(reply.orderid));
-    return status;
-}
+// What these make belongs to a city.
 
-template <class Record>
-BikeStationPtr station(const ServiceInfoPtr& city, const Record& record) {
-    auto result = std::make_shared<BikeStation>(
-        city, Optional::toString(record.name), Optional::toString(record.number),
-        Optional::toString(record.lat), Optional::toString(record.lon));
-    result->address = record.address;
-    return result;
-}
-
-template <class Record>
-BikeStationPtr stationWithStatus(const ServiceInfoPtr& city, const Record& record) {
-    BikeStationPtr result = station(city, record);
-    result->status = record.status;
-    result->updatetime = record.updatetime;
-    result->totalCount = record.totalcount;
-    result->rentCount = record.rentcount;
-    result->restoreCount = record.restorecount;
-    return result;
-}
+UserRentalStatusPtr openedTrade(const ServiceInfoPtr& city, const retEnableTrade& reply);
+UserRentalStatusPtr rental(const ServiceInfoPtr& city, const RetGWRequest& reply);
+std::vector<PayOrderPtr> orders(const ServiceInfoPtr& city, const RetGetOrders& reply);
+BikeStationPtr stationStatus(const ServiceInfoPtr& city, const RetStationStatus& reply);
+std::vector<BikeStationPtr> nearStations(const ServiceInfoPtr& city,
+                                         const retNearStationStatus& reply);
+std::vector<BikeStationPtr> namedStations(const ServiceInfoPtr& city,
+                                          const retNetpointQuery& reply);
 
 }  // namespace Ryvelcore::FromReply

@@ -127,15 +127,15 @@ Promise<ServiceInfoPtr> AppBusiness::selectServiceById(std::string_view id) {
 
 Promise<ServiceInfoPtr> AppBusiness::selectService(
     std::function<bool(const ServiceInfo&)> matches) {
-    return loadServices().then(QJManager::getInstance().queue,
-                               [matches = std::move(matches)](const Services& services) {
-                                   for (const ServiceInfoPtr& service : services) {
-                                       if (!matches(*service)) continue;
-                                       AppInfo::selectService(service);
-                                       return service;
-                                   }
-                                   throw Err::rejection(Err::OBJ_NOT_EXIST);
-                               });
+    const auto select = [matches = std::move(matches)](const Services& services) {
+        for (const ServiceInfoPtr& service : services) {
+            if (!matches(*service)) continue;
+            AppInfo::selectService(service);
+            return service;
+        }
+        throw Err::rejection(Err::OBJ_NOT_EXIST);
+    };
+    return loadServices().then(QJManager::getInstance().queue, select);
 }
 
 }  // namespace Ryvelcore

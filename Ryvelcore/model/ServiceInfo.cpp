@@ -111,6 +111,7 @@ void ServiceInfo::keepAccessToken(OptionalText value, const Membership& membersh
 }
 
 void ServiceInfo::checkToken(const QueuePtr& on, HaveToken haveToken, NoToken noToken) {
+    Detail::requireQueue(on);
     const Promise<void> token = ensureToken();
     token.then(on,
                [self = shared_from_this(), haveToken = std::move(haveToken)] { haveToken(self); });

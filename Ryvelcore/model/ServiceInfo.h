@@ -81,7 +81,7 @@ public:
     void fillFromBody(const CorvaneBody& body);
 
     /// Sees to the token, fetching one if there is none and a login is saved. Exactly one of the
-    /// callbacks is then called, on the queue.
+    /// callbacks is then called, on the queue. A null queue throws `std::invalid_argument`.
     void checkToken(const QueuePtr& on, HaveToken haveToken, NoToken noToken);
     /// On the main queue.
     void checkToken(HaveToken haveToken, NoToken noToken);

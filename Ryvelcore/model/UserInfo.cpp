@@ -58,6 +58,7 @@ bool UserInfo::canAutoLogin() const {
 }
 
 void UserInfo::checkLogin(const QueuePtr& on, LoggedIn loggedIn, NotLogin notLogin) {
+    Detail::requireQueue(on);
     if (isLogin()) return loggedIn(shared_from_this());
     if (!canAutoLogin()) return notLogin(Err::rejection(Err::USER_NOT_LOGIN));
     const Promise<UserInfoPtr> outcome = autoLogin();

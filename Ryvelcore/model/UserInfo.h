@@ -45,7 +45,7 @@ public:
     bool canAutoLogin() const;
 
     /// Calls exactly one of the callbacks: at once when the answer is known, else on the queue,
-    /// after an automatic login.
+    /// after an automatic login. A null queue throws `std::invalid_argument`.
     void checkLogin(const QueuePtr& on, LoggedIn loggedIn, NotLogin notLogin);
     /// On the main queue.
     void checkLogin(LoggedIn loggedIn, NotLogin notLogin);

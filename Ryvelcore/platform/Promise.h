@@ -3,6 +3,8 @@
 #include <Ryvelcore/platform/DispatchQueue.h>
 #include <Ryvelcore/platform/PromiseState.h>
 
+#include <stdexcept>
+
 namespace Ryvelcore {
 
 template <class T>
@@ -23,14 +25,20 @@ struct Flattened<Promise<T>> {
     using Type = T;
 };
 
+/// A null queue would otherwise crash later, on another thread.
+inline void requireQueue(const QueuePtr& queue) {
+    if (!queue) throw std::invalid_argument("The queue cannot be null");
+}
+
 }  // namespace Detail
 
 /// A result to come: a value, or a `KxReturnInfo` that says why there is none. Copies share the
 /// result, any number of continuations may attach, and all of it is thread-safe.
 ///
 /// A continuation may return a value, nothing, or a promise, which is then waited for. It always
-/// runs on the queue it names, never in place. One that throws a `KxReturnInfo`, as `get` does,
-/// rejects with it; anything else that is thrown rejects with "109".
+/// runs on the queue it names, never in place; naming a null one throws `std::invalid_argument`.
+/// A continuation that throws a `KxReturnInfo`, as `get` does, rejects with it; anything else that
+/// is thrown rejects with "109".
 template <class T>
 class Promise {
     using State = Detail::PromiseState<T>;
@@ -51,6 +59,7 @@ public:
     /// Calls `onValue(const T&)` once fulfilled. A rejection skips it and is passed on.
     template <class OnValue>
     auto then(QueuePtr queue, OnValue onValue) const {
+        Detail::requireQueue(queue);
         using Result = decltype(state_->passValueTo(onValue));
         Resolver<typename Detail::Flattened<Result>::Type> next;
         state_->listen([state = state_, queue = std::move(queue), onValue = std::move(onValue),
@@ -67,6 +76,7 @@ public:
     /// nothing, which makes the result a `Promise<void>`. A value skips it and is passed on.
     template <class OnError>
     auto catchError(QueuePtr queue, OnError onError) const {
+        Detail::requireQueue(queue);
         using Result = decltype(onError(*state_->error()));
         Resolver<typename Detail::Flattened<Result>::Type> next;
         state_->listen([state = state_, queue = std::move(queue), onError = std::move(onError),

@@ -7,11 +7,12 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cmath>
 #include <ctime>
 #include <limits>
+#include <locale>
 #include <memory>
+#include <sstream>
 
 namespace Corvane::Date {
 namespace {
@@ -114,11 +115,12 @@ std::string toString(TimePoint date, std::string_view format) {
 }
 
 std::optional<TimePoint> timeIntervalSince1970(std::string_view text) {
-    if (text.starts_with('+') && !text.starts_with("+-")) text.remove_prefix(1);
-    const char* end = text.data() + text.size();
+    // libc++ has no `from_chars` for a `double`, and its streams would take "0x10" and "inf".
+    if (text.find_first_not_of("0123456789+-.eE") != std::string_view::npos) return std::nullopt;
+    std::istringstream stream{std::string(text)};
+    stream.imbue(std::locale::classic());
     double milliseconds = 0;
-    const auto [stop, error] = std::from_chars(text.data(), end, milliseconds);
-    if (error != std::errc() || stop != end) return std::nullopt;
+    if (!(stream >> milliseconds) || !stream.eof()) return std::nullopt;
     return fromMilliseconds(milliseconds);
 }
 

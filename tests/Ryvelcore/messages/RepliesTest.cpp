@@ -1,9 +1,13 @@
 #include <WebAPI/codec/Xml.h>
 #include <tests/Ryvelcore/messages/samples/GatewayReplies.h>
+#include <tests/Ryvelcore/messages/samples/GatewayRequests.h>
 #include <tests/Ryvelcore/messages/samples/MemberReplies.h>
+#include <tests/Ryvelcore/messages/samples/MemberRequests.h>
 
 #include <gmock/gmock.h>
 #include <pugixml.hpp>
+
+#include <set>
 
 namespace Ryvelcore::Samples {
 namespace {
@@ -52,8 +56,16 @@ protected:
     const std::shared_ptr<TarnixWebAPIContext> context = contextWithKeys();
 };
 
+TEST_F(Replies, HaveSamplesForTheSamePathsAsTheRequests) {
+    const auto pathsOf = [](const auto& list) {
+        std::set<std::string> paths;
+        for (const auto& sample : list) paths.insert(sample.path);
+        return paths;
+    };
+    EXPECT_EQ(pathsOf(samples), pathsOf(joined(memberRequests, gatewayRequests)));
+}
+
 TEST_F(Replies, EachIsReadFromItsLiteralXml) {
-    ASSERT_EQ(samples.size(), 33U);
     for (const ReplySample& sample : samples) {
         expectReply(*context->createResponseBody(sample.path, sample.xml), sample, WithKeys);
     }

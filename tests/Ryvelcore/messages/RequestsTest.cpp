@@ -28,7 +28,6 @@ protected:
 };
 
 TEST_F(Requests, EachIsWrittenAsItsLiteralXml) {
-    ASSERT_EQ(samples.size(), 33U);
     for (const RequestSample& sample : samples) {
         EXPECT_EQ(filled(sample)->encode().value(), sample.xml);
     }

@@ -169,5 +169,11 @@ TEST_F(Promises, ThreadsThatRaceToSettleAndAttachAllSeeOneOutcome) {
     }
 }
 
+TEST_F(Promises, ANullQueueIsRefusedAtOnce) {
+    EXPECT_THROW(resolver.promise().then(nullptr, addOne), std::invalid_argument);
+    EXPECT_THROW(resolver.promise().catchError(nullptr, [](const KxReturnInfo&) {}),
+                 std::invalid_argument);
+}
+
 }  // namespace
 }  // namespace Ryvelcore

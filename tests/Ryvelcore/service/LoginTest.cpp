@@ -112,6 +112,19 @@ TEST_F(LoginTest, CheckLoginAnswersAtOnceWhenItKnows) {
     EXPECT_THAT(server.messages(), ElementsAre("getclientkey", "clientlogin"));
 }
 
+TEST_F(LoginTest, TheChecksRefuseANullQueueBeforeTheySendAnything) {
+    const auto ignore = [](const auto& /*answer*/) {};
+    EXPECT_THROW(user().checkLogin(nullptr, ignore, ignore), std::invalid_argument);
+
+    const auto output = captureOutput();
+    startWithSavedLogin(alice);
+    EXPECT_THROW(user().checkLogin(nullptr, ignore, ignore), std::invalid_argument);
+    EXPECT_THROW(std::make_shared<ServiceInfo>("1", nullptr)->checkToken(nullptr, ignore, ignore),
+                 std::invalid_argument);
+
+    EXPECT_THAT(output.all(), Not(Contains(HasSubstr("Send..."))));
+}
+
 TEST_F(LoginTest, CheckLoginDoesNotTryASavedLoginWithoutAName) {
     startWithSavedLogin({.userId = alice.userId, .phone = " null ", .password = alice.password});
 
