@@ -71,27 +71,26 @@ void UserInfo::checkLogin(LoggedIn loggedIn, NotLogin notLogin) {
 }
 
 Promise<UserInfoPtr> UserInfo::autoLogin() {
-    const auto announce = [this](const UserCenter::Login& login) {
+    const auto conclude = [this](const UserCenter::Login& login) {
         return announceLogin(login.reply, login.membership);
     };
     return center()
         ->autoLogin(Membership::current())
-        .then(QJManager::getInstance().queue, announce);
+        .then(QJManager::getInstance().queue, conclude);
 }
 
 Promise<UserInfoPtr> UserInfo::login(std::string_view userName, std::string_view passWord) {
-    const auto announce = [this](const UserCenter::Login& login) {
-        if (!login.reply->successful()) announceLogout();
+    const auto conclude = [this](const UserCenter::Login& login) {
+        if (!login.reply->successful()) announce(NOTIFY_USER_LOGOUT, [this] { return !isLogin(); });
         return announceLogin(login.reply, login.membership);
     };
-    return center()->postLogin(userName, passWord).then(QJManager::getInstance().queue, announce);
+    return center()->postLogin(userName, passWord).then(QJManager::getInstance().queue, conclude);
 }
 
 void UserInfo::logout() {
     center()->postLogout();
-    setUserId(std::nullopt);
-    setPhone(std::nullopt);
-    announceLogout();
+    forgetFieldsOf(std::nullopt);
+    announce(NOTIFY_USER_LOGOUT);
 }
 
 Promise<UserInfoPtr> UserInfo::getMemberInfo() {
@@ -148,21 +147,25 @@ void UserInfo::keepOnlyFieldsOf(const Member& member, std::string_view loginName
 }
 
 void UserInfo::keepOnlyFieldsOfLocked(const Member& member, std::string_view loginName) {
-    // Before any owner, only the host can have set them.
-    const bool areOwn =
-        owner_ ? owner_->is(member, loginName) : !userId_ || userId_ == member.userId;
+    const bool isOwner = owner_ && owner_->is(member, loginName);
+    // Without an owner only the host can have set id and phone, so they speak for themselves.
+    const bool nameHer =
+        userId_ ? userId_ == member.userId : phone_ == member.userName || phone_ == loginName;
+    if (!(owner_ && !ownerHasLeft_ ? isOwner : nameHer)) {
+        userId_.reset();
+        phone_.reset();
+    }
+    if (!(owner_ ? isOwner : nameHer)) regDate_.reset();
     owner_ = member;
-    if (areOwn) return;
-    userId_.reset();
-    phone_.reset();
-    regDate_.reset();
+    ownerHasLeft_ = false;
 }
 
-void UserInfo::forgetFieldsOf(const Member& member) {
+void UserInfo::forgetFieldsOf(const std::optional<Member>& member) {
     const std::scoped_lock lock(guard_);
-    if (!owner_ || !owner_->is(member, member.userName)) return;
+    if (member && owner_ && !owner_->is(*member, member->userName)) return;
     userId_.reset();
     phone_.reset();
+    ownerHasLeft_ = true;
 }
 
 UserInfoPtr UserInfo::keepDetails(const Membership& membership, const retGetMemberInfo& reply) {
@@ -171,6 +174,7 @@ UserInfoPtr UserInfo::keepDetails(const Membership& membership, const retGetMemb
     const Membership renewed = Membership::current();
     membership.ensureCurrent();  // Again under the lock, lest a logout slip in between.
     owner_ = renewed.member();
+    ownerHasLeft_ = false;
     userId_ = reply.loginname;
     phone_ = reply.phone;
     if (reply.regdate) regDate_ = registrationDate(*reply.regdate);
@@ -198,13 +202,12 @@ Promise<UserInfoPtr> UserInfo::selfOnSuccess(const Promise<BodyPtr>& reply) {
 UserInfoPtr UserInfo::announceLogin(const BodyPtr& reply, const Membership& membership) {
     acceptReply<CorvaneBody>(reply);
     membership.ensureCurrent();
-    NotificationCenter::getInstance().post({NOTIFY_USER_LOGIN, shared_from_this()},
-                                           [&] { return membership.isCurrent(); });
+    announce(NOTIFY_USER_LOGIN, [&] { return membership.isCurrent(); });
     return shared_from_this();
 }
 
-void UserInfo::announceLogout() {
-    NotificationCenter::getInstance().post({NOTIFY_USER_LOGOUT, shared_from_this()});
+void UserInfo::announce(std::string_view name, const std::function<bool()>& stillHolds) {
+    NotificationCenter::getInstance().post({name, shared_from_this()}, stillHolds);
 }
 
 }  // namespace Ryvelcore

@@ -89,7 +89,8 @@ private:
     /// Makes the fields this member's, emptying them if they were somebody else's.
     void keepOnlyFieldsOf(const Member& member, std::string_view loginName);
     void keepOnlyFieldsOfLocked(const Member& member, std::string_view loginName);
-    void forgetFieldsOf(const Member& member);
+    /// Empties id and phone if they are this member's; without one, whosever they are.
+    void forgetFieldsOf(const std::optional<Member>& member);
     UserInfoPtr keepDetails(const Membership& membership, const retGetMemberInfo& reply);
     UserInfoPtr keepRegistration(const Membership& membership, const std::string& phoneNumber,
                                  const retUserReg& reply);
@@ -97,10 +98,11 @@ private:
     Promise<UserInfoPtr> selfOnSuccess(const Promise<BodyPtr>& reply);
     /// Rejects if the login failed, or its member has left again.
     UserInfoPtr announceLogin(const BodyPtr& reply, const Membership& membership);
-    void announceLogout();
+    void announce(std::string_view name, const std::function<bool()>& stillHolds = {});
 
     Guard guard_;
     std::optional<Member> owner_;  ///< Of the fields. Who has only registered has no membership.
+    bool ownerHasLeft_ = false;    ///< Then only `regDate_` is still hers.
     OptionalText userId_;
     OptionalText phone_;
     OptionalDate regDate_;

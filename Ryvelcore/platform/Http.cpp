@@ -2,6 +2,7 @@
 #include <Ryvelcore/platform/HttpTransfer.h>
 #include <Ryvelcore/platform/Workers.h>
 
+#include <algorithm>
 #include <atomic>
 #include <limits>
 #include <mutex>
@@ -43,8 +44,8 @@ private:
             int running = 0;
             curl_multi_perform(multi_, &running);
             finishEnded();
-            // Sleeps until a socket, a time-out of libcurl or a wake-up asks for more.
-            curl_multi_poll(multi_, nullptr, 0, std::numeric_limits<int>::max(), nullptr);
+            // Sleeps until a socket, a deadline, a timer of libcurl or a wake-up asks for more.
+            curl_multi_poll(multi_, nullptr, 0, finishOverdue(), nullptr);
         }
     }
 
@@ -70,11 +71,32 @@ private:
     void finishEnded() {
         int left = 0;
         while (const CURLMsg* message = curl_multi_info_read(multi_, &left)) {
-            const CURLcode result = message->data.result;
-            const auto ended = running_.extract(message->easy_handle);
-            curl_multi_remove_handle(multi_, ended.key());
-            ended.mapped()->finish(result);
+            finish(message->easy_handle, message->data.result);
         }
+    }
+
+    /// Yields the milliseconds to the next deadline. libcurl's own time-out would start again when
+    /// a request that has waited gets its connection.
+    int finishOverdue() {
+        using std::chrono::milliseconds;
+        const auto now = Transfer::Clock::now();
+        milliseconds next(std::numeric_limits<int>::max());
+        for (auto entry = running_.begin(); entry != running_.end();) {
+            const auto& [handle, transfer] = *entry++;
+            const auto left = std::chrono::ceil<milliseconds>(transfer->deadline - now);
+            if (left.count() > 0) {
+                next = std::min(next, left);
+            } else {
+                finish(handle, CURLE_OPERATION_TIMEDOUT);
+            }
+        }
+        return static_cast<int>(next.count());
+    }
+
+    void finish(CURL* handle, CURLcode result) {
+        const auto ended = running_.extract(handle);
+        curl_multi_remove_handle(multi_, handle);
+        ended.mapped()->finish(result);
     }
 
     CURLM* multi_;

@@ -11,7 +11,12 @@ namespace Ryvelcore::Http {
 /// One POST as libcurl sees it.
 class Transfer {
 public:
-    explicit Transfer(Request request) : request_(std::move(request)) {}
+    using Clock = std::chrono::steady_clock;
+
+    explicit Transfer(Request request)
+        : deadline(Clock::now() + request.timeout), request_(std::move(request)) {}
+
+    const Clock::time_point deadline;
 
     Promise<Reply> reply() const { return resolver_.promise(); }
 

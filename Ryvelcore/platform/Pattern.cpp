@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <ctime>
+#include <utility>
 #include <vector>
 
 namespace Ryvelcore::Pattern {
@@ -31,8 +32,11 @@ struct Token {
 
 std::size_t tokenLength(std::string_view rest) {
     if (rest.starts_with("\\Q")) return std::min(rest.find("\\E"), rest.size()) + 2;
-    if (rest.starts_with("\\c") || rest.starts_with("[^]")) return 3;
-    return rest.starts_with('\\') || rest.starts_with("[^") || rest.starts_with("[]") ? 2 : 1;
+    if (rest.starts_with('\\')) return rest.starts_with("\\c") ? 3 : 2;
+    if (!rest.starts_with('[')) return 1;
+    // At the start of a set, "]" and "-" stand for themselves.
+    const std::size_t opening = rest.starts_with("[^") ? 2 : 1;
+    return rest.substr(opening, 1).find_first_of("]-") == 0 ? opening + 1 : opening;
 }
 
 std::vector<Token> tokensOf(std::string_view rest) {
@@ -53,17 +57,20 @@ bool isBeyondAscii(char byte) {
 }
 
 bool isWideProperty(const Token& token) {
-    return startsWithAny(token.rest, {"\\p", "\\P", "[:"}) &&
-           !startsWithAny(token.rest, {"\\p{Nd}", "\\p{Digit}", "[:digit:]"});
+    const std::string_view set = token.rest.substr(0, token.text == "[" ? token.rest.find(']') : 0);
+    const bool isClass = set.size() > 3 && set.starts_with("[:") && set.ends_with(':');
+    return (isClass || startsWithAny(token.rest, {"\\p", "\\P"})) &&
+           !startsWithAny(token.rest, {"\\p{Nd}", "\\p{Digit}", "[:digit:]", "[:xdigit:]"});
 }
 
-/// Within a set: a wide class escape, a negated set, or a range that ends escaped or beyond ASCII.
+/// Within a set: a wide class escape, a negated set, or a range that may end beyond ASCII.
 bool widensASet(const Token& token) {
     if (token.text != "-")
         return startsWithAny(token.text, {"\\D", "\\H", "\\S", "\\V", "\\w", "\\W", "[^"});
-    const std::size_t end = token.rest.find_first_not_of(" \t\r\n", 1);
-    if (end == std::string_view::npos || token.rest.substr(end).starts_with("\\d")) return false;
-    return token.rest[end] == '\\' || isBeyondAscii(token.rest[end]);
+    std::string_view end = token.rest.substr(1);
+    end.remove_prefix(std::min(end.find_first_not_of(" \t\r\n"), end.size()));
+    return startsWithAny(end, {"\\x", "\\u", "\\U", "\\N"}) ||
+           std::ranges::any_of(end.substr(0, end.starts_with('\\') ? 2 : 1), isBeyondAscii);
 }
 
 /// To ignore case ICU walks through a property, and through each set at its closing bracket: up to
@@ -72,12 +79,19 @@ int countWideSets(const std::vector<Token>& tokens) {
     int count = 0;
     int depth = 0;
     bool isWide = false;
+    bool isInClass = false;  // Whose own bracket closes no set.
     for (const Token& token : tokens) {
-        isWide = isWideProperty(token) || (depth > 0 && (isWide || widensASet(token)));
-        const bool closes = token.text == "]" && depth > 0;
-        if (isWideProperty(token) || (closes && isWide)) ++count;
+        if (isWideProperty(token)) {
+            ++count;
+            isWide = true;
+            isInClass = token.text == "[";
+        } else {
+            isWide = depth > 0 && (isWide || widensASet(token));
+        }
         if (token.text.starts_with('[')) ++depth;
-        if (closes) --depth;
+        if (token.text != "]" || depth == 0) continue;
+        --depth;
+        if (!std::exchange(isInClass, false) && isWide) ++count;
     }
     return count;
 }

@@ -56,13 +56,13 @@ Promise<UserCenter::Login> UserCenter::postLogin(std::string_view userName,
 
 void UserCenter::postLogout() {
     std::unique_lock lock(guard_);
-    forgetLogin();
     // No other request gets these sessions: the server is about to end them, and a login that
     // followed on one would end with it.
     std::set<SessionPtr> ending = mtm_.sessions_->take();
     for (const AttemptPtr& overtaken : std::exchange(underWay_, {})) {
-        if (overtaken->session) ending.insert(overtaken->session);
+        if (overtaken->session && !overtaken->isOutdated()) ending.insert(overtaken->session);
     }
+    forgetLogin();
     lock.unlock();
 
     DataManager::getInstance().clearServiceAccessToken();

@@ -88,6 +88,30 @@ TEST_F(UserInfoTest, AMembersFieldsSurviveHerOwnLoginButNotARegistration) {
     EXPECT_EQ(user().regDate(), std::nullopt);
 }
 
+TEST_F(UserInfoTest, FieldsThatTheHostSetsWhileNobodyIsSavedSurviveOnlyIfTheyNameWhoLogsIn) {
+    const struct {
+        OptionalText userId;
+        OptionalText phone;
+        World::Member next;
+        bool survive;
+    } cases[] = {
+        {std::nullopt, alice.phone, World::bob, false},
+        {alice.userId, alice.phone, World::bob, false},
+        {alice.userId, "138 0000 0001", alice, true},
+        {std::nullopt, World::bob.phone, World::bob, true},
+    };
+    for (const auto& [userId, phone, next, survive] : cases) {
+        user().setUserId(userId);
+        user().setPhone(phone);
+
+        logIn(next);
+
+        EXPECT_EQ(user().userId(), survive ? userId : std::nullopt);
+        EXPECT_EQ(user().phone(), survive ? phone : std::nullopt);
+        user().logout();
+    }
+}
+
 TEST_F(UserInfoTest, AVerificationCodeThatTheServerKeepsToItselfIsEmpty) {
     server.script("getregistvcode", Reply{});
 

@@ -243,6 +243,10 @@ TEST_F(HttpTest, TheTenSecondsIncludeTheWaitForAConnection) {
     while (replies.size() < 300) {
         server.hold("cityinfo");
         replies.push_back(bikes->getBikeBusinessStatus());
+        if (replies.size() != 64) continue;
+        // The rest get their connections with a little time left.
+        ASSERT_TRUE(server.waitFor("cityinfo", 1 + replies.size()));
+        std::this_thread::sleep_for(200ms);
     }
 
     for (const auto& reply : replies)

@@ -188,7 +188,7 @@ TEST_F(LoginTest, ALoginIsNotAnnouncedAfterTheLogoutThatOvertookIt) {
     const Resolver<void> loggedOut;
     const QueuePtr shared = DispatchQueue::concurrent("host");
     for (int i = 0; i < 3; ++i) shared->async([loggedOut] { loggedOut.promise().get(); });
-    std::function<void()> logOutAtOnce = [&] {
+    std::function<void()> logOutAtOnce = [&logOutAtOnce, shared, loggedOut] {
         if (!user().isLogin()) return shared->async(logOutAtOnce);
         user().logout();
         loggedOut.fulfill();
@@ -209,6 +209,16 @@ TEST_F(LoginTest, ALogoutDuringTheAnnouncementOfALoginEndsIt) {
     logIn(alice);
 
     EXPECT_THAT(namesOf(laterObserver), ElementsAre(logoutPost));
+}
+
+TEST_F(LoginTest, NorIsAFailedLoginAnnouncedAfterTheLoginThatOvertookIt) {
+    NotificationCenter::getInstance().addObserver(logoutPost, nullptr, nullptr,
+                                                  [](const Notification&) { logIn(alice); });
+    const auto laterObserver = observe({loginPost, logoutPost});
+
+    rejectionOf(user().login(alice.phone, "wrong"));
+
+    EXPECT_THAT(namesOf(laterObserver), ElementsAre(loginPost));
 }
 
 TEST_F(LoginTest, OfTwoLoginsInFlightTheLastReplyDecides) {

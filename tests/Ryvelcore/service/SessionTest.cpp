@@ -226,7 +226,7 @@ TEST_F(SessionTest, ASessionOnWhichSomebodyMayBeLoggedInIsNeverFreed) {
 
 struct BeforeLogout {
     const char* name;
-    void (*happen)();
+    void (*happen)(StandIn::StandInServer&);
     std::size_t logouts;
 };
 
@@ -237,7 +237,7 @@ void PrintTo(const BeforeLogout& before, std::ostream* out) {
 class LogoutTest : public SessionTest, public WithParamInterface<BeforeLogout> {};
 
 TEST_P(LogoutTest, ReachesTheLoginThatItOvertakesAndNoDisplacedSession) {
-    GetParam().happen();
+    GetParam().happen(server);
     const auto reply = server.hold("clientlogin");
     user().login(alice.phone, alice.password);
     ASSERT_TRUE(reply.waitForArrival());
@@ -251,12 +251,15 @@ TEST_P(LogoutTest, ReachesTheLoginThatItOvertakesAndNoDisplacedSession) {
                       Contains(Field(&StandIn::Request::member, alice.userId)).Times(1)));
 }
 
-void mistypeName() {
+void mistypeName(StandIn::StandInServer& /*server*/) {
     rejectionOf(user().login("mistyped", alice.password));
 }
 
-void displaceAlice() {
+void displaceAlice(StandIn::StandInServer& server) {
     logIn(alice);
+    const auto neverAnswered = server.hold("clientlogin");
+    user().autoLogin();
+    EXPECT_TRUE(neverAnswered.waitForArrival());
     logIn(bob);
 }
 

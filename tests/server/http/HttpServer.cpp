@@ -58,6 +58,14 @@ HttpServer::HttpServer(const std::string& host, int port, HttpHandler handler)
     Post(".*", [this](const httplib::Request& request, httplib::Response& response) {
         respond(request, response);
     });
+    // cpp-httplib makes its tables at the first request, under a guard that the thread sanitizer
+    // cannot see. So the first is made here, before there are threads.
+    httplib::detail::BufferStream first;
+    const std::string_view request = "GET / HTTP/1.1\r\n\r\n";
+    first.write(request.data(), request.size());
+    bool wasLastRequest = false;
+    process_request(first, true, wasLastRequest, nullptr);
+
     acceptor_ = std::thread([this] { acceptConnections(); });
 }
 
