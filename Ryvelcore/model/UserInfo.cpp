@@ -149,13 +149,15 @@ void UserInfo::keepOnlyFieldsOf(const Member& member, std::string_view loginName
 void UserInfo::keepOnlyFieldsOfLocked(const Member& member, std::string_view loginName) {
     const bool isOwner = owner_ && owner_->is(member, loginName);
     // Without an owner only the host can have set id and phone, so they speak for themselves.
-    const bool nameHer =
+    const bool theyNameHer =
         userId_ ? userId_ == member.userId : phone_ == member.userName || phone_ == loginName;
-    if (!(owner_ && !ownerHasLeft_ ? isOwner : nameHer)) {
+    const bool ownsIdAndPhone = owner_ && !ownerHasLeft_ ? isOwner : theyNameHer;
+    const bool ownsRegDate = owner_ ? isOwner : theyNameHer;
+    if (!ownsIdAndPhone) {
         userId_.reset();
         phone_.reset();
     }
-    if (!(owner_ ? isOwner : nameHer)) regDate_.reset();
+    if (!ownsRegDate) regDate_.reset();
     owner_ = member;
     ownerHasLeft_ = false;
 }
