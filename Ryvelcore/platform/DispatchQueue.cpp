@@ -2,60 +2,203 @@
 #include <Ryvelcore/platform/Workers.h>
 #include <WebAPI/platform/Setting.h>
 
-#include <asio/executor_work_guard.hpp>
-#include <asio/io_context.hpp>
-#include <asio/post.hpp>
-#include <asio/strand.hpp>
+#include <chrono>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
 
 namespace Ryvelcore {
 namespace {
 
-constexpr int sharedThreadCount = 4;
+using namespace std::chrono_literals;
+using Task = DispatchQueue::Task;
 
-/// Threads that run tasks until the process exits.
+constexpr int sharedThreadCount = 4;
+/// Enough for many blocked host tasks, with threads left over for the replies that they wait for.
+constexpr int addedThreadsAtMost = 64;
+/// Tasks that wait this long while no thread comes free wait behind blocked threads.
+constexpr auto patienceWithBusyThreads = 10ms;
+constexpr auto idleLifeOfAddedThreads = 5s;
+
+/// Threads that run tasks in the order in which they come. When tasks wait and no thread has come
+/// free for a while, the threads are taken to be blocked, and the pool adds one: blocked tasks then
+/// delay the others, but never stall them, even those that they wait for. An added thread ends
+/// once it has idled for a while. Thread-safe.
 class Pool {
 public:
-    explicit Pool(int threadCount) {
-        for (int i = 0; i < threadCount; ++i) {
-            startWorker([this] { context_.run(); }, [this] { context_.stop(); });
+    Pool(int keptThreads, int addedAtMost)
+        : keptThreads_(keptThreads),
+          threadsAtMost_(keptThreads + addedAtMost),
+          threads_(keptThreads) {
+        for (int thread = 0; thread < keptThreads; ++thread) startThread();
+        if (addedAtMost > 0) startWorker([this] { watch(); }, [this] { stop(); });
+    }
+
+    void post(Task task) {
+        const std::scoped_lock lock(mutex_);
+        tasks_.push_back(std::move(task));
+        if (idle_ > 0) {
+            taskCame_.notify_one();
+        } else {
+            wakeWatcher();
         }
     }
 
-    auto executor() { return context_.get_executor(); }
-
 private:
-    asio::io_context context_;
-    asio::executor_work_guard<asio::io_context::executor_type> keepRunning_{
-        context_.get_executor()};
+    void startThread() {
+        startWorker([this] { work(); }, [this] { stop(); });
+    }
+
+    void stop() {
+        const std::scoped_lock lock(mutex_);
+        stopping_ = true;
+        taskCame_.notify_all();
+        tasksWait_.notify_all();
+    }
+
+    void work() {
+        std::unique_lock lock(mutex_);
+        while (awaitTask(lock)) {
+            Task task = std::move(tasks_.front());
+            tasks_.pop_front();
+            if (!tasks_.empty()) wakeWatcher();  // Those that looked idle may all be busy by now.
+            lock.unlock();
+            runContained(task);
+            task = nullptr;  // What it holds goes before the thread counts as free.
+            lock.lock();
+            ++tasksEnded_;
+        }
+    }
+
+    /// Waits for a task. False once the pool stops, and for an added thread that has idled long
+    /// enough, which is to end.
+    bool awaitTask(std::unique_lock<std::mutex>& lock) {
+        const auto hasWork = [this] { return stopping_ || !tasks_.empty(); };
+        bool isSpare = false;
+        ++idle_;
+        while (!hasWork() && !isSpare) {
+            if (threads_ <= keptThreads_) {
+                taskCame_.wait(lock);
+            } else {
+                isSpare = !taskCame_.wait_for(lock, idleLifeOfAddedThreads, hasWork) &&
+                          threads_ > keptThreads_;
+            }
+        }
+        --idle_;
+        if (isSpare) --threads_;
+        return !stopping_ && !isSpare;
+    }
+
+    /// Sleeps while no task waits. Otherwise it looks again after each spell of patience, and adds
+    /// a thread if none came free meanwhile.
+    void watch() {
+        std::unique_lock lock(mutex_);
+        while (!stopping_) {
+            if (tasks_.empty()) {
+                watching_ = false;
+                tasksWait_.wait(lock);
+                continue;
+            }
+            const auto endedBefore = tasksEnded_;
+            tasksWait_.wait_for(lock, patienceWithBusyThreads, [this] { return stopping_; });
+            const bool isStalled = !tasks_.empty() && tasksEnded_ == endedBefore && idle_ == 0;
+            if (isStalled && threads_ < threadsAtMost_ && !stopping_) addThread(lock);
+        }
+    }
+
+    void wakeWatcher() {
+        if (!std::exchange(watching_, true)) tasksWait_.notify_one();
+    }
+
+    void addThread(std::unique_lock<std::mutex>& lock) {
+        ++threads_;
+        lock.unlock();
+        try {
+            startThread();
+        } catch (const std::exception&) {
+            lock.lock();
+            --threads_;  // The next look tries again.
+            return;
+        }
+        lock.lock();
+    }
+
+    const int keptThreads_;
+    const int threadsAtMost_;
+
+    std::mutex mutex_;
+    std::condition_variable taskCame_;
+    std::condition_variable tasksWait_;
+    std::deque<Task> tasks_;
+    int threads_;
+    int idle_ = 0;
+    unsigned long long tasksEnded_ = 0;
+    bool watching_ = false;
+    bool stopping_ = false;
 };
 
 Pool& sharedPool() {
-    static auto& pool = *new Pool(sharedThreadCount);
+    static auto& pool = *new Pool(sharedThreadCount, addedThreadsAtMost);
     return pool;
 }
 
-template <class Executor>
-class AsioQueue final : public DispatchQueue {
+/// Runs each task on one of the pool's threads.
+class PoolQueue final : public DispatchQueue {
 public:
-    AsioQueue(std::string_view label, Executor executor)
-        : DispatchQueue(label), executor_(std::move(executor)) {}
+    PoolQueue(std::string_view label, Pool& pool) : DispatchQueue(label), pool_(pool) {}
+
+    void async(Task task) override { pool_.post(std::move(task)); }
+
+private:
+    Pool& pool_;
+};
+
+/// Runs one task at a time, in order, on the pool's threads. Each task goes to the pool in its
+/// turn, so a long line takes no thread from the others.
+class SerialQueue final : public DispatchQueue, public std::enable_shared_from_this<SerialQueue> {
+public:
+    SerialQueue(std::string_view label, Pool& pool) : DispatchQueue(label), pool_(pool) {}
 
     void async(Task task) override {
-        asio::post(executor_, [task = std::move(task)] { runContained(task); });
+        {
+            const std::scoped_lock lock(mutex_);
+            tasks_.push_back(std::move(task));
+            if (tasks_.size() > 1) return;  // The one before it posts it.
+        }
+        postFirst();
     }
 
 private:
-    Executor executor_;
+    void postFirst() {
+        pool_.post([self = shared_from_this()] { self->runFirst(); });
+    }
+
+    /// The first of the line is the task that runs, or is posted to run.
+    void runFirst() {
+        Task task;
+        {
+            const std::scoped_lock lock(mutex_);
+            task = std::move(tasks_.front());
+        }
+        runContained(task);
+        task = nullptr;
+        {
+            const std::scoped_lock lock(mutex_);
+            tasks_.pop_front();
+            if (tasks_.empty()) return;
+        }
+        postFirst();
+    }
+
+    Pool& pool_;
+
+    std::mutex mutex_;
+    std::deque<Task> tasks_;
 };
 
-template <class Executor>
-QueuePtr makeQueue(std::string_view label, Executor executor) {
-    return std::make_shared<AsioQueue<Executor>>(label, std::move(executor));
-}
-
 QueuePtr defaultMainQueue() {
-    static auto& pool = *new Pool(1);
-    return makeQueue("main", pool.executor());
+    static auto& pool = *new Pool(1, 0);
+    return std::make_shared<PoolQueue>("main", pool);
 }
 
 Corvane::Setting<QueuePtr>& mainQueue() {
@@ -66,11 +209,11 @@ Corvane::Setting<QueuePtr>& mainQueue() {
 }  // namespace
 
 QueuePtr DispatchQueue::concurrent(std::string_view label) {
-    return makeQueue(label, sharedPool().executor());
+    return std::make_shared<PoolQueue>(label, sharedPool());
 }
 
 QueuePtr DispatchQueue::serial(std::string_view label) {
-    return makeQueue(label, asio::make_strand(sharedPool().executor()));
+    return std::make_shared<SerialQueue>(label, sharedPool());
 }
 
 QueuePtr DispatchQueue::main() {

@@ -23,8 +23,9 @@ public:
     /// Has the task run later. It must neither run the task in place nor wait for it.
     virtual void async(Task task) = 0;
 
-    /// Runs several tasks at once. These and the serial queues share a few threads with the
-    /// library's own work, so their tasks should not block.
+    /// Runs several tasks at once, on threads that the serial queues and the library's own work
+    /// share. A task may block: while tasks wait and no thread comes free, more are lent, so that
+    /// blocked tasks delay the others but never stall them.
     static QueuePtr concurrent(std::string_view label);
     /// Runs one task at a time, in order.
     static QueuePtr serial(std::string_view label);

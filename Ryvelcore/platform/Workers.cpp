@@ -27,6 +27,8 @@ public:
     void start(std::function<void()> work, std::function<void()> stop) {
         const std::scoped_lock lock(mutex_);
         if (exiting_) return;
+        joinEnded();
+        workers_.reserve(workers_.size() + 1);  // A thread that nobody owns would end the process.
         std::packaged_task<void()> task(std::move(work));
         workers_.push_back({std::move(stop), task.get_future(), std::thread(std::move(task))});
     }
@@ -43,6 +45,17 @@ private:
         // own already, because the host used it first, or never will: ours runs before it.
         OPENSSL_init_crypto(OPENSSL_INIT_NO_ATEXIT, nullptr);
         std::atexit([] { getInstance().stopAll(); });
+    }
+
+    /// Those whose work has returned: they are gone but for the last steps of their thread.
+    void joinEnded() {
+        std::erase_if(workers_, [](Worker& worker) {
+            if (worker.finished.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+                return false;
+            }
+            worker.thread.join();
+            return true;
+        });
     }
 
     void stopAll() {

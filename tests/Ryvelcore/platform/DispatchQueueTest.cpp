@@ -5,12 +5,16 @@
 
 #include <gmock/gmock.h>
 
+#include <filesystem>
 #include <future>
 #include <latch>
 #include <numeric>
+#include <thread>
 
 namespace Ryvelcore {
 namespace {
+
+using namespace std::chrono_literals;
 
 /// Waits until a serial queue has run all that it was given.
 void drain(DispatchQueue& queue) {
@@ -39,6 +43,49 @@ TEST(DispatchQueue, AConcurrentQueueRunsTasksSideBySide) {
     queue->async([meeting] { meeting->arrive_and_wait(); });
 
     meeting->arrive_and_wait();
+}
+
+std::ptrdiff_t threadCount() {
+    return std::distance(std::filesystem::directory_iterator("/proc/self/task"), {});
+}
+
+/// Far more than the waits below need, though a pool of a fixed size would stall them for ever.
+constexpr auto ample = 30s;
+
+TEST(DispatchQueue, BlockedTasksDelayTheOthersButNeverStallThem) {
+    constexpr int blockedCount = 64;
+    const QueuePtr concurrent = DispatchQueue::concurrent("blocked");
+    const QueuePtr serial = DispatchQueue::serial("behind them");
+    drain(*serial);
+    const auto threadsBefore = threadCount();
+
+    const auto release = std::make_shared<std::promise<void>>();
+    const std::shared_future<void> released = release->get_future().share();
+    std::vector<std::future<void>> ends;
+    for (int task = 0; task < blockedCount; ++task) {
+        const auto end = std::make_shared<std::promise<void>>();
+        ends.push_back(end->get_future());
+        concurrent->async([released, end] {
+            if (released.wait_for(ample) == std::future_status::ready) end->set_value();
+        });
+    }
+    std::vector<int> numbers(100);
+    std::iota(numbers.begin(), numbers.end(), 0);
+    std::vector<int> seen;
+    for (const int number : numbers) serial->async([&, number] { seen.push_back(number); });
+    serial->async([release] { release->set_value(); });
+
+    const auto deadline = std::chrono::steady_clock::now() + ample;
+    for (const std::future<void>& end : ends) {
+        ASSERT_EQ(end.wait_until(deadline), std::future_status::ready);
+    }
+    EXPECT_EQ(seen, numbers);
+
+    // The threads that were added end once idle.
+    while (threadCount() > threadsBefore && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(100ms);
+    }
+    EXPECT_EQ(threadCount(), threadsBefore);
 }
 
 TEST(DispatchQueue, ATaskNeverRunsInPlaceEvenFromItsOwnQueue) {
