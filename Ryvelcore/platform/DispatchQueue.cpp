@@ -35,13 +35,11 @@ public:
     }
 
     void post(Task task) {
-        const std::scoped_lock lock(mutex_);
+        std::unique_lock lock(mutex_);
         tasks_.push_back(std::move(task));
-        if (idle_ > 0) {
-            taskCame_.notify_one();
-        } else {
-            wakeWatcher();
-        }
+        if (idle_ == 0) return wakeWatcher();
+        lock.unlock();
+        taskCame_.notify_one();  // Unlocked, so that the thread need not wait for the lock.
     }
 
 private:
