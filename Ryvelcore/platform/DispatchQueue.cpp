@@ -22,8 +22,10 @@ constexpr auto idleLifeOfAddedThreads = 5s;
 
 /// Threads that run tasks in the order in which they come. When tasks wait and no thread has come
 /// free for a while, the threads are taken to be blocked, and the pool adds one: blocked tasks then
-/// delay the others, but never stall them, even those that they wait for. An added thread ends
-/// once it has idled for a while. Thread-safe.
+/// delay the others, but never stall them, even those that they wait for. A watcher, started when
+/// all threads are first busy, looks for that. It and each added thread end once they have idled
+/// for a while, so that a pool that nothing blocks has only the threads that it keeps.
+/// Thread-safe.
 class Pool {
 public:
     Pool(int keptThreads, int addedAtMost)
@@ -31,13 +33,12 @@ public:
           threadsAtMost_(keptThreads + addedAtMost),
           threads_(keptThreads) {
         for (int thread = 0; thread < keptThreads; ++thread) startThread();
-        if (addedAtMost > 0) startWorker([this] { watch(); }, [this] { stop(); });
     }
 
     void post(Task task) {
         std::unique_lock lock(mutex_);
         tasks_.push_back(std::move(task));
-        if (idle_ == 0) return wakeWatcher();
+        if (idle_ == 0) return callWatcher(lock);
         lock.unlock();
         taskCame_.notify_one();  // Unlocked, so that the thread need not wait for the lock.
     }
@@ -59,7 +60,7 @@ private:
         while (awaitTask(lock)) {
             Task task = std::move(tasks_.front());
             tasks_.pop_front();
-            if (!tasks_.empty()) wakeWatcher();  // Those that looked idle may all be busy by now.
+            if (!tasks_.empty()) callWatcher(lock);  // Those that looked idle may all be busy now.
             lock.unlock();
             runContained(task);
             task = nullptr;  // What it holds goes before the thread counts as free.
@@ -87,14 +88,15 @@ private:
         return !stopping_ && !isSpare;
     }
 
-    /// Sleeps while no task waits. Otherwise it looks again after each spell of patience, and adds
-    /// a thread if none came free meanwhile.
+    /// Sleeps while no task waits, and ends when that lasts. Otherwise it looks again after each
+    /// spell of patience, and adds a thread if none came free meanwhile.
     void watch() {
         std::unique_lock lock(mutex_);
+        const auto hasWork = [this] { return stopping_ || !tasks_.empty(); };
         while (!stopping_) {
             if (tasks_.empty()) {
                 watching_ = false;
-                tasksWait_.wait(lock);
+                if (!tasksWait_.wait_for(lock, idleLifeOfAddedThreads, hasWork)) break;
                 continue;
             }
             const auto endedBefore = tasksEnded_;
@@ -102,23 +104,33 @@ private:
             const bool isStalled = !tasks_.empty() && tasksEnded_ == endedBefore && idle_ == 0;
             if (isStalled && threads_ < threadsAtMost_ && !stopping_) addThread(lock);
         }
+        hasWatcher_ = false;
     }
 
-    void wakeWatcher() {
+    /// Has the watcher look at the tasks that wait, and starts it if there is none.
+    void callWatcher(std::unique_lock<std::mutex>& lock) {
         if (!std::exchange(watching_, true)) tasksWait_.notify_one();
+        if (hasWatcher_ || threadsAtMost_ == keptThreads_) return;
+        hasWatcher_ = true;
+        if (!tryToStart([this] { watch(); }, lock)) hasWatcher_ = false;  // The next call retries.
     }
 
     void addThread(std::unique_lock<std::mutex>& lock) {
         ++threads_;
+        if (!tryToStart([this] { work(); }, lock)) --threads_;  // The next look tries again.
+    }
+
+    /// Starts a thread with the lock released, and yields with it held whether that worked.
+    bool tryToStart(std::function<void()> work, std::unique_lock<std::mutex>& lock) {
         lock.unlock();
+        bool started = true;
         try {
-            startThread();
+            startWorker(std::move(work), [this] { stop(); });
         } catch (const std::exception&) {
-            lock.lock();
-            --threads_;  // The next look tries again.
-            return;
+            started = false;
         }
         lock.lock();
+        return started;
     }
 
     const int keptThreads_;
@@ -131,6 +143,7 @@ private:
     int threads_;
     int idle_ = 0;
     unsigned long long tasksEnded_ = 0;
+    bool hasWatcher_ = false;
     bool watching_ = false;
     bool stopping_ = false;
 };
