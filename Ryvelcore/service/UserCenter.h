@@ -22,7 +22,8 @@ public:
     OptionalText localUserName() const;
     OptionalText localUserId() const;
 
-    /// Restores the saved login, unless this process has logged in already.
+    /// Restores the saved login, unless a login or a logout has run in this process: what they
+    /// left stored may be what they could not remove.
     void startup();
 
     /// Rejects with "103" when the membership has no saved login, or ends before the reply.
@@ -70,6 +71,7 @@ private:
 
     Guard guard_;  ///< Guards the stored form of the saved login too.
     bool isLogin_ = false;
+    bool hasChangedLogin_ = false;  ///< Since the process started.
     std::optional<UserToken> currentUserToken_;
     std::set<AttemptPtr> underWay_;  ///< Without those that a logout has overtaken.
 };

@@ -35,7 +35,7 @@ OptionalText UserCenter::localUserId() const {
 
 void UserCenter::startup() {
     const std::scoped_lock lock(guard_);
-    if (isLogin_) return;
+    if (hasChangedLogin_) return;
     if (const auto token = SavedLogin::restore()) holdLogin(*token, token->userName);
 }
 
@@ -126,6 +126,7 @@ UserCenter::Login UserCenter::finishLogin(const AttemptPtr& attempt, const BodyP
 }
 
 bool UserCenter::holdLogin(const UserToken& token, std::string_view loginName) {
+    hasChangedLogin_ = true;
     const bool isAnotherMember = !currentUserToken_ || !currentUserToken_->is(token, loginName);
     isAnotherMember ? Membership::beginNext(token) : Membership::renew(token);
     UserInfo::getUserInfo().keepOnlyFieldsOf(token, loginName);
@@ -134,6 +135,7 @@ bool UserCenter::holdLogin(const UserToken& token, std::string_view loginName) {
 }
 
 void UserCenter::forgetLogin() {
+    hasChangedLogin_ = true;
     Membership::beginNext(std::nullopt);
     if (currentUserToken_) UserInfo::getUserInfo().forgetFieldsOf(*currentUserToken_);
     currentUserToken_.reset();

@@ -81,6 +81,21 @@ TEST_F(SavedLoginTest, ALogoutThatCannotRemoveItSaysSoOnce) {
     EXPECT_FALSE(user().canAutoLogin());
 }
 
+TEST_F(SavedLoginTest, ALaterStartupDoesNotBringBackALoginThatALogoutCouldNotRemove) {
+    logIn(alice);
+    {
+        const Support::LoweredLimit noDescriptorLeft(RLIMIT_NOFILE, 3);
+        user().logout();
+    }
+    ASSERT_EQ(Preferences::get(key), recordOf(alice.userId, alice.phone));
+
+    AppInfo::getAppInfo(World::appId).get();
+
+    EXPECT_FALSE(user().canAutoLogin());
+    EXPECT_EQ(rejectionOf(user().getMemberInfo()).code, "103");
+    EXPECT_THAT(server.requests("getmemberinfo"), IsEmpty());
+}
+
 TEST_F(SavedLoginTest, IsUnknownBeforeStartup) {
     ASSERT_TRUE(Preferences::set(key, {List{{alice.phone}, {alice.password}}}));
 
