@@ -19,15 +19,11 @@ void Sessions::release(Session& session) {
     if (--session.claims_ == 0) session.names_.clear();
 }
 
-void Sessions::adopt(const SessionPtr& session, const std::string& userName) {
+void Sessions::adopt(const SessionPtr& session, const Member& member) {
     const std::scoped_lock lock(guard_);
-    session->names_.insert(userName);
+    session->names_.insert(member.userName);
+    if (member.userId != Member::unknownUserId) session->names_.insert(member.userId);
     open_ = {session};
-}
-
-bool Sessions::currentServes(std::string_view userName) const {
-    const std::scoped_lock lock(guard_);
-    return !open_.empty() && open_.front()->names_.contains(userName);
 }
 
 std::set<SessionPtr> Sessions::take() {

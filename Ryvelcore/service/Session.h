@@ -1,6 +1,6 @@
 #pragma once
 
-#include <Ryvelcore/Common.h>
+#include <Ryvelcore/service/Membership.h>
 
 #include <set>
 #include <vector>
@@ -41,9 +41,8 @@ public:
     void release(Session& session);
 
     /// Makes the session on which a member has just logged in the only one, under her saved name
-    /// too.
-    void adopt(const SessionPtr& session, const std::string& userName);
-    bool currentServes(std::string_view userName) const;
+    /// and her user id too: she may log in by either.
+    void adopt(const SessionPtr& session, const Member& member);
 
     /// Forgets all. Yields those on which somebody may be logged in, or else the current one.
     std::set<SessionPtr> take();

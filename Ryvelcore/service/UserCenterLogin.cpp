@@ -49,8 +49,7 @@ Promise<UserCenter::Login> UserCenter::autoLogin(const Membership& membership) {
 Promise<UserCenter::Login> UserCenter::postLogin(std::string_view userName,
                                                  std::string_view passWord) {
     const OptionalText savedName = localUserName();
-    if (savedName && savedName != userName && !mtm_.sessions_->currentServes(userName))
-        DataManager::getInstance().clearServiceAccessToken();
+    if (savedName && savedName != userName) DataManager::getInstance().clearServiceAccessToken();
     return logIn({std::string(userName), std::string(passWord)});
 }
 
@@ -115,7 +114,7 @@ UserCenter::Login UserCenter::finishLogin(const AttemptPtr& attempt, const BodyP
     const UserToken token{memberOf(dynamic_cast<retClientLogin&>(*reply), attempt->userName),
                           attempt->passWord};
     const bool isAnotherMember = holdLogin(token, attempt->userName);
-    mtm_.sessions_->adopt(attempt->session, token.userName);
+    mtm_.sessions_->adopt(attempt->session, token);
     isLogin_ = true;
     SavedLogin::save(token);
     Login login{reply, Membership::current()};

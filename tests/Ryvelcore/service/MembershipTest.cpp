@@ -84,16 +84,17 @@ CHILD_PROCESS(asksForTheStatus) {
 
 using OtherLoginNameTest = ServerTest;
 
-TEST_F(OtherLoginNameTest, KeepsSessionAndTokensAtEachLogin) {
+TEST_F(OtherLoginNameTest, KeepsSessionAndTokenButNotTheStoredTokens) {
     user().login(alice.userId, alice.password).get();
     bikesOf(lakeside)->getUserRentalStatus().get();
 
     user().autoLogin().get();
+    EXPECT_THAT(Database::storedTokens(), SizeIs(1));
     user().login(alice.userId, alice.password).get();
 
     EXPECT_THAT(server.requests("getclientkey"), SizeIs(1));
     EXPECT_NE(cityOf(lakeside)->accessToken(), std::nullopt);
-    EXPECT_THAT(Database::storedTokens(), SizeIs(1));
+    EXPECT_THAT(Database::storedTokens(), IsEmpty());
 }
 
 TEST_F(OtherLoginNameTest, BecomesThePhoneNumberAtTheAutomaticLoginAndStaysTheSameMember) {

@@ -156,6 +156,30 @@ TEST_F(SessionTest, ASecondLoginUnderTheSameNameKeepsTheSession) {
     EXPECT_THAT(server.messages(), ElementsAre("getclientkey", "clientlogin", "clientlogin"));
 }
 
+TEST_F(SessionTest, AMembersSessionServesHerUserIdTooUnlessTheServerGaveNone) {
+    const struct {
+        std::string loginName;
+        Reply reply;
+        std::string secondName;
+        bool sharesTheSession;
+    } cases[] = {
+        {alice.phone, Reply{.fields = {{"userid", alice.userId}, {"phoneno", alice.phone}}},
+         alice.userId, true},
+        {"typed", Reply{.fields = {{"userid", ""}}}, "u0000****", false},
+    };
+    for (const auto& [loginName, reply, secondName, sharesTheSession] : cases) {
+        server.script("clientlogin", reply);
+        user().login(loginName, alice.password).get();
+
+        rejectionOf(user().login(secondName, alice.password));
+
+        const auto logins = server.requests("clientlogin");
+        EXPECT_EQ(logins.back().fields.at("clientid") == logins.rbegin()[1].fields.at("clientid"),
+                  sharesTheSession)
+            << secondName;
+    }
+}
+
 TEST_F(SessionTest, ALoginUnderAnotherNameHasItsOwnSessionWhichIsCurrentOnceItSucceeds) {
     logIn(alice);
     const auto bobsReply = server.hold("clientlogin");
