@@ -187,10 +187,11 @@ UserInfoPtr UserInfo::keepRegistration(const Membership& membership, const std::
                                        const retUserReg& reply) {
     const Member member{String::isEmptyReplace(reply.userid, Member::unknownUserId), phoneNumber};
     const std::scoped_lock lock(guard_);
-    if (membership.isCurrent()) {
-        keepOnlyFieldsOfLocked(member, phoneNumber);
-        userId_ = reply.userid;
-    }
+    // Only another member's login takes the fields from it. A failure or a logout since was of
+    // somebody else, who has no claim on them.
+    if (!membership.isCurrent() && Membership::current().member()) return shared_from_this();
+    keepOnlyFieldsOfLocked(member, phoneNumber);
+    userId_ = reply.userid;
     return shared_from_this();
 }
 

@@ -58,6 +58,38 @@ TEST_F(UserInfoTest, ARegistrationNamesTheMemberButDoesNotLogIn) {
     EXPECT_THAT(posts.all(), IsEmpty());
 }
 
+TEST_F(UserInfoTest, ARegistrationKeepsItsIdUnlessAnotherMemberLogsInMeanwhile) {
+    const struct {
+        const char* meanwhile;
+        std::function<void()> happen;
+        bool keepsId;
+    } cases[] = {
+        {"the saved member's automatic login fails",
+         [] {
+             startWithSavedLogin({.userId = alice.userId, .phone = alice.phone, .password = "old"});
+             rejectionOf(user().autoLogin());
+         },
+         true},
+        {"a logout", [] { user().logout(); }, true},
+        {"another member logs in", [] { logIn(alice); }, false},
+    };
+    long long phone = 13700000003;
+    for (const auto& [meanwhile, happen, keepsId] : cases) {
+        const std::string number = std::to_string(phone++);
+        const std::string code = user().getRegistVCode(World::appId, number).get();
+        const auto reply = server.hold("register");
+        const auto registration = user().register_(number, "new-secret", code);
+        ASSERT_TRUE(reply.waitForArrival());
+
+        happen();
+        reply.release();
+        registration.get();
+
+        EXPECT_EQ(user().userId().has_value(), keepsId) << meanwhile;
+        user().logout();
+    }
+}
+
 TEST_F(UserInfoTest, TheFieldsOfARegistrationSurviveOnlyThatMembersLogin) {
     registerNewMember();
     user().setPhone(newPhone);
