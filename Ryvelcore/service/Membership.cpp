@@ -7,6 +7,7 @@ namespace {
 struct Current {
     Guard guard;
     Membership membership;
+    std::uint64_t lastSerial = 0;  ///< A serial is never given twice, as a membership may resume.
 };
 
 Current& slot() {
@@ -29,8 +30,12 @@ Membership Membership::current() {
 
 void Membership::beginNext(std::optional<Member> member) {
     const std::scoped_lock lock(slot().guard);
-    ++slot().membership.serial_;
+    slot().membership.serial_ = ++slot().lastSerial;
     slot().membership.member_ = std::move(member);
+}
+
+void Membership::resume(const Membership& ended) {
+    slot().guard.write(slot().membership, ended);
 }
 
 void Membership::renew(Member member) {

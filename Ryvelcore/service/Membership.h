@@ -31,6 +31,8 @@ public:
     static void beginNext(std::optional<Member> member);
     /// The same member has logged in again, and the server may have given a new name or id.
     static void renew(Member member);
+    /// Makes an ended membership the current one again, with all that is bound to it.
+    static void resume(const Membership& ended);
 
     /// Absent while no login is saved.
     const std::optional<Member>& member() const { return member_; }
@@ -39,6 +41,9 @@ public:
     bool isCurrent() const;
     /// Throws the "103" rejection once this membership has ended.
     void ensureCurrent() const;
+
+    /// Whether both are the same life, whatever names it has been given.
+    bool operator==(const Membership& other) const { return serial_ == other.serial_; }
 
 private:
     std::uint64_t serial_ = 0;

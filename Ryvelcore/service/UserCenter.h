@@ -62,10 +62,15 @@ private:
     Promise<BodyPtr> sendLogin(const AttemptPtr& attempt, const SessionPtr& session);
     Login finishLogin(const AttemptPtr& attempt, const BodyPtr& reply);
 
-    // These two expect the lock to be held. They alone change who the member is.
+    // These expect the lock to be held. They alone change who the member is.
     /// True when it is another member than before.
     bool holdLogin(const UserToken& token, std::string_view loginName);
     void forgetLogin();
+    /// Forgets the login after an automatic login failed, but notes what that ended: the reply of
+    /// another automatic login of the same saved login comes later, and so decides.
+    void lapse();
+    /// Takes up what the failure of a sibling ended, if nothing has happened since.
+    bool resumeFor(const Attempt& attempt);
 
     QJManager& mtm_;
 
@@ -74,6 +79,13 @@ private:
     bool hasChangedLogin_ = false;  ///< Since the process started.
     std::optional<UserToken> currentUserToken_;
     std::set<AttemptPtr> underWay_;  ///< Without those that a logout has overtaken.
+
+    /// Until the next change of the login.
+    struct Lapse {
+        Membership ended;
+        UserToken token;
+    };
+    std::optional<Lapse> lapse_;
 };
 
 }  // namespace Ryvelcore

@@ -101,15 +101,16 @@ UserCenter::Login UserCenter::finishLogin(const AttemptPtr& attempt, const BodyP
     std::unique_lock lock(guard_);
     if (attempt->session && isRefusal(*reply)) mtm_.sessions_->release(*attempt->session);
     if (!underWay_.erase(attempt)) throw Err::rejection(Err::USER_NOT_LOGIN);
-    if (attempt->isOutdated()) {
-        // Of automatic logins that fail together the first ends the membership, but each says why.
-        if (!reply->successful() && !currentUserToken_) return {reply};
-        throw Err::rejection(Err::USER_NOT_LOGIN);
-    }
     if (!reply->successful()) {
-        forgetLogin();
+        if (!attempt->isOutdated()) {
+            attempt->onBehalfOf ? lapse() : forgetLogin();
+        } else if (currentUserToken_) {
+            throw Err::rejection(Err::USER_NOT_LOGIN);
+        }
+        // Of automatic logins that fail together the first ends the membership, but each says why.
         return {reply};
     }
+    if (attempt->isOutdated() && !resumeFor(*attempt)) throw Err::rejection(Err::USER_NOT_LOGIN);
 
     const UserToken token{memberOf(dynamic_cast<retClientLogin&>(*reply), attempt->userName),
                           attempt->passWord};
@@ -126,6 +127,7 @@ UserCenter::Login UserCenter::finishLogin(const AttemptPtr& attempt, const BodyP
 
 bool UserCenter::holdLogin(const UserToken& token, std::string_view loginName) {
     hasChangedLogin_ = true;
+    lapse_.reset();
     const bool isAnotherMember = !currentUserToken_ || !currentUserToken_->is(token, loginName);
     isAnotherMember ? Membership::beginNext(token) : Membership::renew(token);
     UserInfo::getUserInfo().keepOnlyFieldsOf(token, loginName);
@@ -135,11 +137,25 @@ bool UserCenter::holdLogin(const UserToken& token, std::string_view loginName) {
 
 void UserCenter::forgetLogin() {
     hasChangedLogin_ = true;
+    lapse_.reset();
     Membership::beginNext(std::nullopt);
     if (currentUserToken_) UserInfo::getUserInfo().forgetFieldsOf(*currentUserToken_);
     currentUserToken_.reset();
     isLogin_ = false;
     SavedLogin::forget();
+}
+
+void UserCenter::lapse() {
+    Lapse lapse{Membership::current(), currentUserToken_.value()};
+    forgetLogin();
+    lapse_ = std::move(lapse);
+}
+
+bool UserCenter::resumeFor(const Attempt& attempt) {
+    if (!lapse_ || lapse_->ended != *attempt.onBehalfOf) return false;
+    Membership::resume(lapse_->ended);
+    currentUserToken_ = lapse_->token;
+    return true;
 }
 
 }  // namespace Ryvelcore

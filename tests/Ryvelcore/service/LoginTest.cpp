@@ -234,5 +234,56 @@ TEST_F(LoginTest, OfTwoLoginsInFlightTheLastReplyDecides) {
     EXPECT_EQ(user().getMemberInfo().get()->phone(), alice.phone);
 }
 
+struct Between {
+    const char* name;
+    void (*happen)();
+    bool laterSuccessHolds;
+};
+
+void PrintTo(const Between& between, std::ostream* out) {
+    *out << between.name;
+}
+
+class TwoAutomaticLoginsTest : public LoginTest, public WithParamInterface<Between> {};
+
+TEST_P(TwoAutomaticLoginsTest, TheLaterSuccessHoldsIfOnlyTheEarlierFailureCameBetween) {
+    startWithSavedLogin(alice);
+    server.script("clientlogin", StandIn::Drop{});
+    const auto lostReply = server.hold("clientlogin");
+    const auto first = user().getMemberInfo();
+    ASSERT_TRUE(lostReply.waitForArrival());
+    const auto laterReply = server.hold("clientlogin");
+    const auto later = user().queryUserMails();
+    ASSERT_TRUE(laterReply.waitForArrival());
+
+    lostReply.release();
+    EXPECT_EQ(rejectionOf(first).code, "100");
+    GetParam().happen();
+    laterReply.release();
+
+    if (!GetParam().laterSuccessHolds) {
+        EXPECT_EQ(rejectionOf(later), Rejection{"103"});
+        EXPECT_NE(user().localUserName(), alice.phone);
+        EXPECT_THAT(server.requests("listMail"), IsEmpty());
+        return;
+    }
+    EXPECT_NO_THROW(later.get());
+    EXPECT_TRUE(user().isLogin());
+    EXPECT_EQ(Preferences::get(UserDefaultKeys::userTokenKey),
+              (Preference{Preference::Dictionary{{"userId", {alice.userId}},
+                                                 {"userName", {alice.phone}}}}));
+    EXPECT_EQ(server.lastRequest("listMail").member, alice.userId);
+    EXPECT_EQ(user().getMemberInfo().get()->phone(), alice.phone);
+    EXPECT_THAT(server.requests("clientlogin"), SizeIs(2));
+}
+
+INSTANTIATE_TEST_SUITE_P(, TwoAutomaticLoginsTest,
+                         Values(Between{"Nothing", [] {}, true},
+                                Between{"ALogout", [] { user().logout(); }, false},
+                                Between{"AMistypedLogin",
+                                        [] { rejectionOf(user().login(alice.phone, "wrong")); },
+                                        false},
+                                Between{"AnotherMembersLogin", [] { logIn(bob); }, false}));
+
 }  // namespace
 }  // namespace Ryvelcore
