@@ -43,6 +43,11 @@ struct BikeBusinessService::State : std::enable_shared_from_this<State> {
         status.set(std::move(value), membership);
     }
 
+    void dropGoneStatus() {
+        const std::scoped_lock lock(guard);
+        status.dropIfGone();
+    }
+
     UserRentalStatusPtr receiveStatus(const Membership& membership, const BodyPtr& reply) {
         membership.ensureCurrent();
         NotificationCenter& notifications = NotificationCenter::getInstance();
@@ -56,14 +61,15 @@ struct BikeBusinessService::State : std::enable_shared_from_this<State> {
 
     Guard guard;
     ServiceInfoPtr service;
-    MemberBound<UserRentalStatusPtr> status;
+    /// The host may set one while nobody is logged in, to show until the next logout.
+    MemberBound<UserRentalStatusPtr, Unowned::lastsUntilDeparture> status;
 };
 
 BikeBusinessService::BikeBusinessService(const ServiceInfoPtr& service)
     : favoriteStations(DataManager::getInstance().loadFavoriteStations(service)),
       state_(std::make_shared<State>()) {
     setService(service);
-    ob = observeLogout([state = state_] { state->cacheStatus(nullptr); });
+    ob = observeLogout([state = state_] { state->dropGoneStatus(); });
 }
 
 BikeBusinessService::~BikeBusinessService() {

@@ -26,7 +26,7 @@ AppBusiness::AppBusiness(std::string_view appId, std::string_view bkey, Optional
     state_->anncId = anncId;
     ob = observeLogout([state = state_] {
         for (const auto& service : state->guard.read(state->services))
-            service->setAccessToken(std::nullopt);
+            service->dropGoneAccessToken();
     });
 }
 

@@ -5,12 +5,12 @@
 
 namespace Ryvelcore {
 
-/// Runs the action whenever the user object announces a logout. It runs in place: any later, it
-/// could drop what the host or the next member has set since.
+/// Runs the action whenever the user object announces a logout, on a queue of this observer's own.
+/// It may run after a later login, so it must clear only what is gone already.
 inline ObserverToken observeLogout(std::function<void()> action) {
     return NotificationCenter::getInstance().addObserver(
         UserInfo::NOTIFY_USER_LOGOUT, &UserInfo::getUserInfo(),
-        /*queue=*/nullptr,
+        DispatchQueue::serial("com.qarvo.ryvel.LogoutObserver"),
         [action = std::move(action)](const Notification& /*logout*/) { action(); });
 }
 

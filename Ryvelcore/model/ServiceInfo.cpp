@@ -110,6 +110,11 @@ void ServiceInfo::keepAccessToken(OptionalText value, const Membership& membersh
     accessToken_.set(std::move(value), membership);
 }
 
+void ServiceInfo::dropGoneAccessToken() {
+    const std::scoped_lock lock(guard_);
+    accessToken_.dropIfGone();
+}
+
 void ServiceInfo::checkToken(const QueuePtr& on, HaveToken haveToken, NoToken noToken) {
     Detail::requireQueue(on);
     const Promise<void> token = ensureToken();

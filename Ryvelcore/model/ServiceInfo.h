@@ -87,6 +87,7 @@ public:
     void checkToken(HaveToken haveToken, NoToken noToken);
 
 private:
+    friend class AppBusiness;
     friend class BikeGateWay;
     friend class DataManager;
 
@@ -104,6 +105,8 @@ private:
     Promise<void> ensureToken();
     Promise<void> getServiceToken();
     void keepAccessToken(OptionalText value, const Membership& membership);
+    /// Frees a token whose member has left, which reads as absent already.
+    void dropGoneAccessToken();
 
     SharedLoad<void> load_;
 

@@ -8,6 +8,7 @@ struct Current {
     Guard guard;
     Membership membership;
     std::uint64_t lastSerial = 0;  ///< A serial is never given twice, as a membership may resume.
+    std::uint64_t departures = 0;
 };
 
 Current& slot() {
@@ -30,7 +31,9 @@ Membership Membership::current() {
 
 void Membership::beginNext(std::optional<Member> member) {
     const std::scoped_lock lock(slot().guard);
+    if (!member) ++slot().departures;
     slot().membership.serial_ = ++slot().lastSerial;
+    slot().membership.departures_ = slot().departures;
     slot().membership.member_ = std::move(member);
 }
 
@@ -48,6 +51,10 @@ OptionalText Membership::userName() const {
 
 bool Membership::isCurrent() const {
     return serial_ == slot().guard.read(slot().membership.serial_);
+}
+
+bool Membership::isBeforeNextDeparture() const {
+    return departures_ == slot().guard.read(slot().departures);
 }
 
 void Membership::ensureCurrent() const {

@@ -28,6 +28,7 @@ struct Member {
 class Membership {
 public:
     static Membership current();
+    /// Without a member it is a departure: a logout or a failed login.
     static void beginNext(std::optional<Member> member);
     /// The same member has logged in again, and the server may have given a new name or id.
     static void renew(Member member);
@@ -39,6 +40,8 @@ public:
     OptionalText userName() const;
 
     bool isCurrent() const;
+    /// Whether no logout and no failed login has come since it began.
+    bool isBeforeNextDeparture() const;
     /// Throws the "103" rejection once this membership has ended.
     void ensureCurrent() const;
 
@@ -47,14 +50,22 @@ public:
 
 private:
     std::uint64_t serial_ = 0;
+    std::uint64_t departures_ = 0;  ///< The logouts and failed logins before it began.
     std::optional<Member> member_;
 };
 
+/// How long a value lasts that was set while no login was saved, and so is nobody's.
+enum class Unowned {
+    endsWithMembership,   ///< What serves requests, such as a token: the next member must not use
+                          ///< it.
+    lastsUntilDeparture,  ///< What the host only shows: a login does not end it, a logout does.
+};
+
 /// A value that is gone the moment its membership ends, wherever it is kept. Its owner guards it.
-template <class T>
+template <class T, Unowned unowned = Unowned::endsWithMembership>
 class MemberBound {
 public:
-    T get() const { return membership_.isCurrent() ? value_ : T(); }
+    T get() const { return holds() ? value_ : T(); }
 
     /// Does nothing for a membership that has ended.
     void set(T value, const Membership& membership = Membership::current()) {
@@ -63,7 +74,18 @@ public:
         membership_ = membership;
     }
 
+    /// Frees a value that is gone. It clears nothing else: a later value is somebody's new one.
+    void dropIfGone() {
+        if (!holds()) value_ = T();
+    }
+
 private:
+    bool holds() const {
+        if (membership_.isCurrent()) return true;
+        return unowned == Unowned::lastsUntilDeparture && !membership_.member() &&
+               membership_.isBeforeNextDeparture();
+    }
+
     T value_{};
     Membership membership_;
 };

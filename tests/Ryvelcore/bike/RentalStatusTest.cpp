@@ -139,5 +139,34 @@ TEST_F(RentalStatus, TheCacheOutlastsALoginOfTheSameMemberButNotOfAnother) {
     EXPECT_EQ(bikes->getUserRentalStatus().get()->money, World::bob.figures.money);
 }
 
+using StatusOfTheHost = CityTest;
+
+TEST_F(StatusOfTheHost, OneSetWhileNobodyIsLoggedInLastsUntilTheNextLogout) {
+    const auto status = std::make_shared<UserRentalStatus>("1003");
+    bikes->setCurrentUserRentalStatus(status);
+
+    logIn(World::alice);
+    EXPECT_EQ(bikes->getCurrentUserRentalStatus(), status);
+    logIn(World::bob);
+    EXPECT_EQ(bikes->getCurrentUserRentalStatus(), status);
+
+    user().logout();
+    EXPECT_EQ(bikes->getCurrentUserRentalStatus(), nullptr);
+}
+
+TEST_F(StatusOfTheHost, OneSetJustAfterALogoutIsLeftByThatLogoutsObservers) {
+    const auto status = std::make_shared<UserRentalStatus>("1003");
+    logIn(World::alice);
+    bikes->getUserRentalStatus().get();
+
+    user().logout();
+    bikes->setCurrentUserRentalStatus(status);
+    city->setAccessToken("the host's own");
+    askForResetCode().get();  // Time for the observers.
+
+    EXPECT_EQ(bikes->getCurrentUserRentalStatus(), status);
+    EXPECT_EQ(city->accessToken(), "the host's own");
+}
+
 }  // namespace
 }  // namespace City
