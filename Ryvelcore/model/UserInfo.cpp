@@ -90,7 +90,7 @@ Promise<UserInfoPtr> UserInfo::login(std::string_view userName, std::string_view
 void UserInfo::logout() {
     center()->postLogout();
     forgetFieldsOf(std::nullopt);
-    announce(NOTIFY_USER_LOGOUT);
+    NotificationCenter::getInstance().post({NOTIFY_USER_LOGOUT, shared_from_this()});
 }
 
 Promise<UserInfoPtr> UserInfo::getMemberInfo() {
@@ -210,7 +210,7 @@ UserInfoPtr UserInfo::announceLogin(const BodyPtr& reply, const Membership& memb
 }
 
 void UserInfo::announce(std::string_view name, const std::function<bool()>& stillHolds) {
-    NotificationCenter::getInstance().post({name, shared_from_this()}, stillHolds);
+    NotificationCenter::getInstance().postWhile({name, shared_from_this()}, stillHolds);
 }
 
 }  // namespace Ryvelcore

@@ -98,7 +98,7 @@ private:
     Promise<UserInfoPtr> selfOnSuccess(const Promise<BodyPtr>& reply);
     /// Rejects if the login failed, or its member has left again.
     UserInfoPtr announceLogin(const BodyPtr& reply, const Membership& membership);
-    void announce(std::string_view name, const std::function<bool()>& stillHolds = {});
+    void announce(std::string_view name, const std::function<bool()>& stillHolds);
 
     Guard guard_;
     std::optional<Member> owner_;  ///< Of the fields. Who has only registered has no membership.

@@ -52,11 +52,15 @@ void NotificationCenter::removeObserver(ObserverToken token) {
     observers_.erase(found);
 }
 
-void NotificationCenter::post(const Notification& notification,
-                              const std::function<bool()>& stillHolds) {
+void NotificationCenter::post(const Notification& notification) {
+    postWhile(notification, [] { return true; });
+}
+
+void NotificationCenter::postWhile(const Notification& notification,
+                                   const std::function<bool()>& stillHolds) {
     for (const auto& observer : guard_.read(observers_)) {
         if (!observer->wants(notification)) continue;
-        if (stillHolds && !stillHolds()) return;
+        if (!stillHolds()) return;
         if (observer->queue) {
             observer->queue->async([observer, notification] { observer->deliver(notification); });
         } else {

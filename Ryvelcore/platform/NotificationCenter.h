@@ -52,14 +52,18 @@ public:
     /// that another thread has already begun.
     void removeObserver(ObserverToken token);
 
-    /// With `stillHolds`, it is asked before each observer, and a no ends the post: news that has
-    /// been overtaken must not follow what overtook it.
-    void post(const Notification& notification, const std::function<bool()>& stillHolds = {});
+    void post(const Notification& notification);
 
 private:
+    friend class UserInfo;  // For its logins and logouts.
+
     struct Observer;
 
     NotificationCenter() = default;
+
+    /// Asks before each observer, and a no ends the post: news that has been overtaken must not
+    /// follow what overtook it.
+    void postWhile(const Notification& notification, const std::function<bool()>& stillHolds);
 
     Guard guard_;
     std::vector<std::shared_ptr<Observer>> observers_;
