@@ -58,6 +58,12 @@ private:
     };
     using AttemptPtr = std::shared_ptr<Attempt>;
 
+    /// What the failure of an automatic login ended, with the login that it forgot.
+    struct Lapse {
+        Membership ended;
+        UserToken token;
+    };
+
     Promise<Login> logIn(Attempt login);
     Promise<BodyPtr> sendLogin(const AttemptPtr& attempt, const SessionPtr& session);
     Login finishLogin(const AttemptPtr& attempt, const BodyPtr& reply);
@@ -79,13 +85,7 @@ private:
     bool hasChangedLogin_ = false;  ///< Since the process started.
     std::optional<UserToken> currentUserToken_;
     std::set<AttemptPtr> underWay_;  ///< Without those that a logout has overtaken.
-
-    /// Until the next change of the login.
-    struct Lapse {
-        Membership ended;
-        UserToken token;
-    };
-    std::optional<Lapse> lapse_;
+    std::optional<Lapse> lapse_;     ///< Until the login next changes.
 };
 
 }  // namespace Ryvelcore
