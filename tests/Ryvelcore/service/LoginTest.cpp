@@ -275,6 +275,10 @@ TEST_P(TwoAutomaticLoginsTest, TheLaterSuccessHoldsIfOnlyTheEarlierFailureCameBe
     EXPECT_EQ(server.lastRequest("listMail").member, alice.userId);
     EXPECT_EQ(user().getMemberInfo().get()->phone(), alice.phone);
     EXPECT_THAT(server.requests("clientlogin"), SizeIs(2));
+
+    user().logout();
+    ASSERT_TRUE(server.waitFor("clientlogout"));
+    EXPECT_EQ(server.lastRequest("clientlogout").member, alice.userId);
 }
 
 INSTANTIATE_TEST_SUITE_P(, TwoAutomaticLoginsTest,
