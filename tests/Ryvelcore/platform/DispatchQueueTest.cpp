@@ -81,11 +81,11 @@ TEST(DispatchQueue, BlockedTasksDelayTheOthersButNeverStallThem) {
     }
     EXPECT_EQ(seen, numbers);
 
-    // The threads that were added end once idle.
+    // The threads that were added end once idle, and so does the watcher that added them.
     while (threadCount() > threadsBefore && std::chrono::steady_clock::now() < deadline) {
         std::this_thread::sleep_for(100ms);
     }
-    EXPECT_EQ(threadCount(), threadsBefore);
+    EXPECT_LE(threadCount(), threadsBefore);
 }
 
 TEST(DispatchQueue, ATaskNeverRunsInPlaceEvenFromItsOwnQueue) {
