@@ -50,12 +50,13 @@ public:
     /// Appends the stored access points.
     bool loadServiceInfo(const ServiceInfoPtr& service);
 
-    /// In the order in which they were added, as far as they can be read.
+    /// In the order in which they were added, each number once, as far as they can be read.
     std::vector<BikeStationPtr> loadFavoriteStations(const ServiceInfoPtr& serviceInfo);
     /// Removes the station, or with null all of the city's. `reason` receives why it failed.
     bool removeFavorite(const ServiceInfoPtr& serviceInfo, const BikeStationPtr& bikeStation,
                         std::string* reason = nullptr);
-    /// Does not look whether the station is there already. `reason` receives why it failed.
+    /// Stores nothing, and succeeds, if the city has a favourite of that number already.
+    /// `reason` receives why it failed.
     bool addFavorite(const ServiceInfoPtr& serviceInfo, const BikeStationPtr& bikeStation,
                      std::string* reason = nullptr);
 

@@ -5,6 +5,8 @@
 #include <Ryvelcore/store/Connection.h>
 #include <Ryvelcore/store/DataManager.h>
 
+#include <set>
+
 namespace Ryvelcore {
 namespace {
 
@@ -21,7 +23,10 @@ std::vector<BikeStationPtr> DataManager::loadFavoriteStations(const ServiceInfoP
         {serviceInfo->id()});
 
     std::vector<BikeStationPtr> stations;
+    std::set<std::string_view> numbers;
     for (const Connection::Row& row : stored.rows) {
+        // A number that an earlier release stored twice is still one favourite.
+        if (!numbers.insert(row[1]).second) continue;
         stations.push_back(
             std::make_shared<BikeStation>(serviceInfo, row[0], row[1], row[2], row[3]));
         stations.back()->address = row[4];
@@ -40,9 +45,11 @@ bool DataManager::removeFavorite(const ServiceInfoPtr& serviceInfo,
 
 bool DataManager::addFavorite(const ServiceInfoPtr& serviceInfo, const BikeStationPtr& bikeStation,
                               std::string* reason) {
+    // One statement, so that no other connection can store the number in between.
     const Connection::Error error = db_->execute(
         "INSERT INTO T_FAVORITE (SER_ID_,ST_NAME_,ST_NUMBER_,ST_LAT_,ST_LON_,ST_ADDRESS_) "
-        "VALUES (?,?,?,?,?,?)",
+        "SELECT ?1,?2,?3,?4,?5,?6 WHERE NOT EXISTS "
+        "(SELECT * FROM T_FAVORITE WHERE SER_ID_ = ?1 AND ST_NUMBER_ = ?3)",
         {serviceInfo->id(), bikeStation->name, bikeStation->number, bikeStation->lat,
          bikeStation->lon, bikeStation->address});
     return succeeded(error, reason);

@@ -1,4 +1,5 @@
 #include <tests/Ryvelcore/City.h>
+#include <tests/Ryvelcore/store/Database.h>
 #include <tests/support/Child.h>
 #include <tests/support/Files.h>
 
@@ -9,11 +10,18 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::StartsWith;
 
+BikeStationPtr stationOf(const ServiceInfoPtr& city, std::string number) {
+    return std::make_shared<BikeStation>(city, "name", std::move(number), "lat", "lon");
+}
+
+/// The station numbers of every stored favourite, as the rows hold them.
+Texts storedRows() {
+    return Database::run("SELECT ST_NUMBER_ FROM T_FAVORITE");
+}
+
 class FavoriteStations : public CityTest {
 protected:
-    BikeStationPtr station(std::string number) const {
-        return std::make_shared<BikeStation>(city, "name", std::move(number), "lat", "lon");
-    }
+    BikeStationPtr station(std::string number) const { return stationOf(city, std::move(number)); }
 
     bool toggle(std::string number) {
         return bikes->addOrRemoveFavorite(station(std::move(number)));
@@ -88,6 +96,16 @@ TEST_F(FavoriteStations, WhenTheStoreFailsNothingChangesAndOneLineSaysWhy) {
         EXPECT_EQ(output.all().size(), earlierLines + 1);
         EXPECT_THAT(output.all().back(), StartsWith("The favourites were not changed: disk"));
     }
+}
+
+TEST_F(FavoriteStations, AStationIsStoredOnceThoughTheListForgotIt) {
+    toggle("1");
+    bikes->favoriteStations.clear();
+
+    EXPECT_TRUE(toggle("1"));
+
+    EXPECT_THAT(listed(), ElementsAre("1"));
+    EXPECT_THAT(storedRows(), ElementsAre("1"));
 }
 
 CHILD_PROCESS(findsTheFavouriteStation) {

@@ -1,4 +1,5 @@
 #include <tests/Ryvelcore/City.h>
+#include <tests/Ryvelcore/store/Database.h>
 
 namespace City {
 namespace {
@@ -29,14 +30,18 @@ protected:
     const ServiceInfoPtr city = cityWithId("0571");
 };
 
-TEST_F(StoredFavorites, AStationAddedTwiceIsStoredTwiceAndRemovedAtOnce) {
+TEST_F(StoredFavorites, AStationIsStoredOnceAndRowsStoredTwiceLoadOnce) {
     store.checkDB();
     add(city, {"C", "B", "A", "B"});
-    EXPECT_THAT(numbersIn(city), ElementsAre("C", "B", "A", "B"));
+    add(cityWithId("571"), {"A"});
+    EXPECT_THAT(Database::run("SELECT ST_NUMBER_ FROM T_FAVORITE"), ElementsAre("C", "B", "A"));
 
-    EXPECT_TRUE(store.removeFavorite(city, station("B")));
+    Database::run("INSERT INTO T_FAVORITE (SER_ID_, ST_NUMBER_) VALUES (571, 'C')");
+    EXPECT_THAT(numbersIn(city), ElementsAre("C", "B", "A"));
+
+    EXPECT_TRUE(store.removeFavorite(city, station("C")));
     EXPECT_TRUE(store.removeFavorite(city, station("unknown")));
-    EXPECT_THAT(numbersIn(city), ElementsAre("C", "A"));
+    EXPECT_THAT(numbersIn(city), ElementsAre("B", "A"));
 }
 
 TEST_F(StoredFavorites, ARemovalConcernsOneCityOnly) {
