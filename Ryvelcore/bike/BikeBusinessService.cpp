@@ -66,9 +66,9 @@ struct BikeBusinessService::State : std::enable_shared_from_this<State> {
 };
 
 BikeBusinessService::BikeBusinessService(const ServiceInfoPtr& service)
-    : favoriteStations(DataManager::getInstance().loadFavoriteStations(service)),
-      state_(std::make_shared<State>()) {
+    : state_(std::make_shared<State>()) {
     setService(service);
+    readFavorites();
     ob = observeLogout([state = state_] { state->dropGoneStatus(); });
 }
 

@@ -78,12 +78,14 @@ public:
     // Favourites belong to the device, not the member, and are told apart by station number. Use
     // them from one thread at a time; the store is written and the notification posted on it. When
     // the store fails, nothing changes, nothing is posted and a console line gives the reason.
+    // Favourites that could not be read are read again by the next of these four operations, and
+    // cannot be changed until then.
 
     /// Assigning to it stores nothing and posts nothing.
     Stations favoriteStations;
 
-    Stations queryFavoriteStations() const { return favoriteStations; }
-    bool isFavorite(const BikeStationPtr& bikeStation) const;
+    Stations queryFavoriteStations();
+    bool isFavorite(const BikeStationPtr& bikeStation);
     /// Yields whether the station is a favourite now.
     bool addOrRemoveFavorite(const BikeStationPtr& bikeStation);
     void removeAllFavorite();
@@ -91,7 +93,12 @@ public:
 private:
     struct State;
 
+    /// Reads the stored favourites into the list, unless that succeeded already. Yields why they
+    /// cannot be read.
+    OptionalText readFavorites();
     Stations::const_iterator findFavorite(const BikeStation& bikeStation) const;
+
+    bool favoritesAreRead_ = false;
 
     /// Shared with the replies and the logout observer, which may run when this object has gone.
     const std::shared_ptr<State> state_;

@@ -15,20 +15,29 @@ void printFailure(const std::string& reason) {
 
 }  // namespace
 
-bool BikeBusinessService::isFavorite(const BikeStationPtr& bikeStation) const {
+BikeBusinessService::Stations BikeBusinessService::queryFavoriteStations() {
+    readFavorites();
+    return favoriteStations;
+}
+
+bool BikeBusinessService::isFavorite(const BikeStationPtr& bikeStation) {
+    readFavorites();
     return findFavorite(*bikeStation) != favoriteStations.end();
 }
 
 bool BikeBusinessService::addOrRemoveFavorite(const BikeStationPtr& bikeStation) {
+    // Unread favourites may hold the station: the list cannot tell whether to add or remove it.
+    const OptionalText unread = readFavorites();
     const auto found = findFavorite(*bikeStation);
     const bool wasFavorite = found != favoriteStations.end();
 
     DataManager& store = DataManager::getInstance();
     std::string reason;
-    const bool stored = wasFavorite ? store.removeFavorite(service(), bikeStation, &reason)
-                                    : store.addFavorite(service(), bikeStation, &reason);
+    const bool stored =
+        !unread && (wasFavorite ? store.removeFavorite(service(), bikeStation, &reason)
+                                : store.addFavorite(service(), bikeStation, &reason));
     if (!stored) {
-        printFailure(reason);
+        printFailure(unread ? *unread : reason);
         return wasFavorite;
     }
 
@@ -47,7 +56,16 @@ void BikeBusinessService::removeAllFavorite() {
     if (!DataManager::getInstance().removeFavorite(service(), nullptr, &reason))
         return printFailure(reason);
     favoriteStations.clear();
+    favoritesAreRead_ = true;  // None is stored.
     NotificationCenter::getInstance().post(Notification(NOTIFY_FAVORITE_CHANGED));
+}
+
+OptionalText BikeBusinessService::readFavorites() {
+    if (favoritesAreRead_) return std::nullopt;
+    std::string reason;
+    favoriteStations = DataManager::getInstance().loadFavoriteStations(service(), &reason);
+    favoritesAreRead_ = reason.empty();
+    return favoritesAreRead_ ? OptionalText() : OptionalText(std::move(reason));
 }
 
 BikeBusinessService::Stations::const_iterator BikeBusinessService::findFavorite(

@@ -51,7 +51,9 @@ public:
     bool loadServiceInfo(const ServiceInfoPtr& service);
 
     /// In the order in which they were added, each number once, as far as they can be read.
-    std::vector<BikeStationPtr> loadFavoriteStations(const ServiceInfoPtr& serviceInfo);
+    /// `reason` receives why they could not all be read.
+    std::vector<BikeStationPtr> loadFavoriteStations(const ServiceInfoPtr& serviceInfo,
+                                                     std::string* reason = nullptr);
     /// Removes the station, or with null all of the city's. `reason` receives why it failed.
     bool removeFavorite(const ServiceInfoPtr& serviceInfo, const BikeStationPtr& bikeStation,
                         std::string* reason = nullptr);

@@ -17,14 +17,16 @@ bool succeeded(const Connection::Error& error, std::string* reason) {
 
 }  // namespace
 
-std::vector<BikeStationPtr> DataManager::loadFavoriteStations(const ServiceInfoPtr& serviceInfo) {
-    const auto stored = db_->query(
+std::vector<BikeStationPtr> DataManager::loadFavoriteStations(const ServiceInfoPtr& serviceInfo,
+                                                              std::string* reason) {
+    const auto [rows, error] = db_->query(
         "SELECT ST_NAME_,ST_NUMBER_,ST_LAT_,ST_LON_,ST_ADDRESS_ FROM T_FAVORITE WHERE SER_ID_ = ?",
         {serviceInfo->id()});
+    succeeded(error, reason);
 
     std::vector<BikeStationPtr> stations;
     std::set<std::string_view> numbers;
-    for (const Connection::Row& row : stored.rows) {
+    for (const Connection::Row& row : rows) {
         // A number that an earlier release stored twice is still one favourite.
         if (!numbers.insert(row[1]).second) continue;
         stations.push_back(

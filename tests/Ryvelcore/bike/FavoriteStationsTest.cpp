@@ -127,5 +127,84 @@ TEST_F(FavoriteStations, SurviveALogoutAndARestart) {
     EXPECT_TRUE(Support::runInChild("findsTheFavouriteStation"));
 }
 
+CHILD_PROCESS(storesAFavourite) {
+    const Bikes bikes = bikesOf(World::lakeside);
+    EXPECT_TRUE(bikes->addOrRemoveFavorite(stationOf(bikes->service(), argument)));
+}
+
+/// The city's facade is made while another connection holds the file for longer than the store
+/// waits for it, so that the stored favourite "1" cannot be read.
+class FavoritesLockedAway : public ServerTest {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(Support::runInChild("storesAFavourite", "1"));
+        const ServiceInfoPtr city = cityOf(World::lakeside);
+        lock.emplace();
+        bikes = std::dynamic_pointer_cast<BikeBusinessService>(city->getBusinessService());
+        ASSERT_THAT(bikes->favoriteStations, IsEmpty());
+    }
+
+    const Collected<std::string> output = captureOutput();
+    std::optional<Database::Lock> lock;
+    Bikes bikes;
+};
+
+bool toggle(const Bikes& bikes, std::string number) {
+    return bikes->addOrRemoveFavorite(stationOf(bikes->service(), std::move(number)));
+}
+
+/// The first favourite operation once the file is free, and what the list and the rows then hold.
+struct FirstUse {
+    std::string name;
+    std::function<void(const Bikes&)> use;
+    Texts listed;
+    Texts stored;
+};
+
+void PrintTo(const FirstUse& firstUse, std::ostream* out) {
+    *out << firstUse.name;
+}
+
+class FirstUseOfFavoritesLockedAway : public FavoritesLockedAway,
+                                      public testing::WithParamInterface<FirstUse> {};
+
+TEST_P(FirstUseOfFavoritesLockedAway, ReadsThemAgain) {
+    lock.reset();
+
+    GetParam().use(bikes);
+
+    EXPECT_EQ(numbersOf(bikes->favoriteStations), GetParam().listed);
+    EXPECT_EQ(storedRows(), GetParam().stored);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , FirstUseOfFavoritesLockedAway,
+    testing::Values(
+        FirstUse{"query", [](const Bikes& bikes) { bikes->queryFavoriteStations(); }, {"1"}, {"1"}},
+        FirstUse{
+            "test",
+            [](const Bikes& bikes) { EXPECT_TRUE(bikes->isFavorite(stationOf(nullptr, "1"))); },
+            {"1"},
+            {"1"}},
+        FirstUse{"removal", [](const Bikes& bikes) { EXPECT_FALSE(toggle(bikes, "1")); }, {}, {}},
+        FirstUse{"addition",
+                 [](const Bikes& bikes) { EXPECT_TRUE(toggle(bikes, "2")); },
+                 {"1", "2"},
+                 {"1", "2"}}),
+    [](const auto& info) { return info.param.name; });
+
+TEST_F(FavoritesLockedAway, CannotBeChangedUntilTheyAreRead) {
+    EXPECT_FALSE(toggle(bikes, "1"));
+    EXPECT_THAT(output.all().back(),
+                StartsWith("The favourites were not changed: database is locked"));
+    lock.reset();
+    EXPECT_THAT(storedRows(), ElementsAre("1"));
+
+    EXPECT_FALSE(toggle(bikes, "1"));
+
+    EXPECT_THAT(bikes->favoriteStations, IsEmpty());
+    EXPECT_THAT(storedRows(), IsEmpty());
+}
+
 }  // namespace
 }  // namespace City

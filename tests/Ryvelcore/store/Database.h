@@ -39,4 +39,13 @@ inline void refuseUpdatesOf(const std::string& table) {
         " BEGIN SELECT RAISE(ABORT, 'refused'); END");
 }
 
+/// Another connection that holds the whole file, for reading too, while it lives.
+class Lock {
+public:
+    Lock() { other_.exec("BEGIN EXCLUSIVE"); }
+
+private:
+    SQLite::Database other_{file().string(), SQLite::OPEN_READWRITE};
+};
+
 }  // namespace Database

@@ -70,14 +70,16 @@ TEST_F(StoredFavorites, ACityIdLosesItsLeadingZerosAndAMissingAddressLoadsAsEmpt
 TEST_F(StoredFavorites, WithoutTheTableEachOperationFailsSilentlyAndHandsOverTheReason) {
     std::string whyNotAdded;
     std::string whyNotRemoved;
+    std::string whyNotLoaded;
 
     EXPECT_FALSE(store.addFavorite(city, station("A"), &whyNotAdded));
     EXPECT_FALSE(store.removeFavorite(city, station("A"), &whyNotRemoved));
     EXPECT_FALSE(store.removeFavorite(city, nullptr));
-    EXPECT_THAT(numbersIn(city), IsEmpty());
+    EXPECT_THAT(store.loadFavoriteStations(city, &whyNotLoaded), IsEmpty());
 
     EXPECT_EQ(whyNotAdded, "no such table: T_FAVORITE");
     EXPECT_EQ(whyNotRemoved, "no such table: T_FAVORITE");
+    EXPECT_EQ(whyNotLoaded, "no such table: T_FAVORITE");
     EXPECT_THAT(output.all(), IsEmpty());
 }
 
