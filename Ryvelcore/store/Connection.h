@@ -39,14 +39,14 @@ public:
     const Error& openError() const { return openError_; }
 
     Error execute(const std::string& sql, Values values = {});
+    /// Runs the block alone on the connection, each statement by itself.
+    Error use(const std::function<void(SQLite::Database&)>& work);
     /// Commits when the block returns, and rolls back when it throws.
     Error transaction(const std::function<void(SQLite::Database&)>& block);
     /// NULL reads as the empty text.
     Result query(const char* sql, Values values);
 
 private:
-    Error use(const std::function<void(SQLite::Database&)>& work);
-
     Error openError_;
 
     std::mutex mutex_;

@@ -3,6 +3,8 @@
 #include <tests/support/Child.h>
 #include <tests/support/Files.h>
 
+#include <array>
+
 namespace Ryvelcore {
 namespace {
 
@@ -198,6 +200,55 @@ TEST_P(UnreadableTableTest, ALostOneIsLoadedFromTheServer) {
 
 INSTANTIATE_TEST_SUITE_P(, UnreadableTableTest,
                          Values("T_BUSINESS", "T_SERVICE", "T_SERVICE_ACCESS"));
+
+/// A damaged table whose clean-up fails, two lost tables, and one that is intact.
+struct Loss {
+    const char* damaged;
+    std::array<const char*, 2> lost;
+    const char* intact;
+};
+
+void PrintTo(const Loss& loss, std::ostream* out) {
+    *out << loss.damaged << " damaged";
+}
+
+class LostTableTest : public ServerTest, public WithParamInterface<Loss> {};
+
+TEST_P(LostTableTest, IsMadeAgainWhateverElseFailsAndTheFileIsKept) {
+    const auto& [damaged, lost, intact] = GetParam();
+    ASSERT_TRUE(Support::runInChild("fillsEveryTable"));
+    const std::string rowsOfIntact = std::string("SELECT * FROM ") + intact;
+    const auto intactRows = Database::run(rowsOfIntact);
+    for (const char* table : lost) Database::run(std::string("DROP TABLE ") + table);
+    damagePageOf(damaged);
+
+    EXPECT_TRUE(Support::runInChild("fillsEveryTable"));
+
+    EXPECT_THAT(tables(), SizeIs(4));
+    EXPECT_EQ(Database::run("SELECT ST_NUMBER_ FROM T_FAVORITE"), std::vector<std::string>{"1001"});
+    EXPECT_EQ(Database::run(rowsOfIntact), intactRows);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , LostTableTest,
+    Values(Loss{"T_SERVICE", {"T_SERVICE_ACCESS", "T_FAVORITE"}, "T_BUSINESS"},
+           Loss{"T_BUSINESS", {"T_SERVICE", "T_FAVORITE"}, "T_SERVICE_ACCESS"}));
+
+TEST_F(SchemaTest, ALostTableIsNotMadeWhileAStoredKeyStillVouchesForIt) {
+    ASSERT_TRUE(Support::runInChild("fillsEveryTable"));
+    Database::run("DROP TABLE T_SERVICE_ACCESS");
+    Database::refuseUpdatesOf("T_SERVICE");
+    const std::string storedKeys = "SELECT count(*) FROM T_SERVICE WHERE EXCHANGE_KEY_ IS NOT NULL";
+
+    DataManager::getInstance().checkDB();
+    EXPECT_THAT(tables(), Not(Contains("T_SERVICE_ACCESS")));
+    EXPECT_THAT(Database::run(storedKeys), ElementsAre("1"));
+
+    Database::run("DROP TRIGGER refuse");
+    DataManager::getInstance().checkDB();
+    EXPECT_THAT(tables(), Contains("T_SERVICE_ACCESS"));
+    EXPECT_THAT(Database::run(storedKeys), ElementsAre("0"));
+}
 
 TEST_F(SchemaTest, AccessPointsComeFromTheServerWhileTheFileIsLockedButNotWhenThereAreNone) {
     ASSERT_TRUE(Support::runInChild("fillsEveryTable"));
