@@ -2,6 +2,7 @@
 #include <Ryvelcore/model/AppBusiness.h>
 #include <Ryvelcore/model/ServiceInfo.h>
 #include <Ryvelcore/model/UserInfo.h>
+#include <Ryvelcore/platform/Pattern.h>
 #include <Ryvelcore/service/BikeGateWay.h>
 #include <Ryvelcore/service/Replies.h>
 #include <Ryvelcore/service/ServiceCenter.h>
@@ -60,8 +61,15 @@ Promise<ServiceInfo::Destination> ServiceInfo::selectAccessPoint(
     });
 }
 
-ServiceAccessPointPtr ServiceInfo::chooseAccessPoint(SelectAlgorithm& select) const {
+ServiceAccessPointPtr ServiceInfo::chooseAccessPoint(SelectAlgorithm& select) {
     const AccessPoints points = accessPoints();
+    // Side by side, since each may take up to a second.
+    std::vector<std::shared_ptr<Pattern::Compilation>> compiled;
+    for (const ServiceAccessPointPtr& point : points) {
+        if (point->rule) compiled.push_back(Pattern::compile(*point->rule));
+    }
+    guard_.write(compiledRules_, std::move(compiled));
+
     for (const ServiceAccessPointPtr& point : points) {
         if (select.selectAccessPoint(*point, std::ssize(points))) return point;
     }

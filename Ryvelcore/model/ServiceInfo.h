@@ -12,6 +12,10 @@ namespace Ryvelcore {
 
 class SelectAlgorithm;
 
+namespace Pattern {
+class Compilation;
+}
+
 /// One city of a business, and the way to its gateway. Thread-safe. It must be owned by a
 /// `shared_ptr`.
 class RYVELCORE_API ServiceInfo : public std::enable_shared_from_this<ServiceInfo> {
@@ -98,7 +102,7 @@ private:
     };
 
     Promise<Destination> selectAccessPoint(const std::shared_ptr<SelectAlgorithm>& select);
-    ServiceAccessPointPtr chooseAccessPoint(SelectAlgorithm& select) const;
+    ServiceAccessPointPtr chooseAccessPoint(SelectAlgorithm& select);
     Promise<void> ensureLoaded();
     Promise<void> loadExtraDataFromServer();
 
@@ -126,6 +130,8 @@ private:
     OptionalText defautAccessPoint_;
     OptionalText exchageKey_;
     MemberBound<OptionalText> accessToken_;
+    /// Those of the access points' rules, so that a later choice finds them compiled.
+    std::vector<std::shared_ptr<Pattern::Compilation>> compiledRules_;
 
     Guard facadeGuard_;  ///< Apart, since making the facade reads the members above.
     BusinessServicePtr bizService_;

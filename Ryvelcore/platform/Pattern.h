@@ -1,14 +1,23 @@
 #pragma once
 
+#include <memory>
 #include <string_view>
 
-/// ICU patterns that come from the network.
+/// ICU patterns that come from the network, in any letter case.
 namespace Ryvelcore::Pattern {
 
 enum class Outcome { Match, NoMatch, TooCostly };
 
-/// Whether the text begins with a match, in any letter case. A pattern that does not compile
-/// matches nothing. Thousands of plain alternatives and ranges are not costly.
+/// One compile of a pattern, which is kept for as long as someone holds it.
+class Compilation;
+
+/// Starts compiling the pattern on a thread of its own, unless a kept compile of it exists, and
+/// returns at once. ICU cannot stop a compile: one that is given up goes on, and is then dropped.
+std::shared_ptr<Compilation> compile(std::string_view pattern);
+
+/// Whether the text begins with a match. A pattern that does not compile matches nothing. Takes the
+/// kept compile, or starts one, and waits for it for at most a second of its thread's time and five
+/// seconds on the clock from its start.
 Outcome matchAtStart(std::string_view pattern, std::string_view text);
 
 }  // namespace Ryvelcore::Pattern

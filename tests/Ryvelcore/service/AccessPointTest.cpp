@@ -2,6 +2,7 @@
 
 #include <tests/Ryvelcore/City.h>
 
+#include <chrono>
 #include <ctime>
 #include <set>
 
@@ -18,6 +19,13 @@ std::string repeated(const std::string& text, int count) {
     std::string result;
     while (count-- > 0) result += text;
     return result;
+}
+
+/// A rule that lists the stations from 10,001 on, each between `before` and `after`.
+std::string listOf(int count, const std::string& before, const std::string& after) {
+    std::string rule = "none";
+    for (int i = 1; i <= count; ++i) rule += '|' + (before + std::to_string(10'000 + i)) + after;
+    return rule;
 }
 
 TEST(Rule, IsAnchoredAtTheStartOnlyAndIgnoresCase) {
@@ -66,12 +74,34 @@ TEST(Rule, ALongListOfStationsOrRangesMatches) {
         {"", "\\p{Han}[一-龥]$", 24, "东区"},
     };
     for (const auto& [before, after, count, endOfSite] : lists) {
-        std::string rule = "none";
-        for (int i = 1; i <= count; ++i)
-            rule += '|' + (before + std::to_string(10'000 + i)) + after;
+        const std::string rule = listOf(count, before, after);
 
         EXPECT_TRUE(withRule(rule).isMatch(std::to_string(10'000 + count) + endOfSite)) << after;
         EXPECT_FALSE(withRule(rule).isMatch(std::string("99999") + endOfSite)) << after;
+    }
+    EXPECT_THAT(output.all(), testing::IsEmpty());
+}
+
+TEST(Rule, TheRulesOfALargeCityMatchWhateverTheirShape) {
+    const auto output = captureOutput();
+    const std::string longNumber = repeated("1", 59);
+    const struct {
+        const char* name;
+        std::string rule;
+        std::string site;
+        std::string otherSite;
+    } rules[] = {
+        {"eight-digit stations", listOf(6000, "^100", "$"), "10016000", "10026000"},
+        {"prefixes", listOf(4100, "^", "\\d{10}$"), "141001234567890", "14100123456789"},
+        {"classes of Chinese characters", listOf(100, "^", "[一-龥]{2}$"), "10100东区", "10100ab"},
+        {"Chinese properties", listOf(100, "^", "\\p{Han}区$"), "10100东区", "10100东"},
+        {"endings", listOf(2000, ".*", "$"), longNumber + "12000", longNumber + "12001"},
+        {"an intersection of sets", "[" + repeated("\\S&&", 15'000) + "b]", "b", "a"},
+    };
+    for (const auto& [name, rule, site, otherSite] : rules) {
+        const ServiceAccessPoint point = withRule(rule);
+        EXPECT_TRUE(point.isMatch(site)) << name;
+        EXPECT_FALSE(point.isMatch(otherSite)) << name;
     }
     EXPECT_THAT(output.all(), testing::IsEmpty());
 }
@@ -85,15 +115,15 @@ TEST(Rule, OneThatWouldTakeSecondsDoesNotMatchAndIsLogged) {
         {"nested look-behinds", "a*+" + repeated("(?<!.{0,40}", 8) + "b" + repeated(")", 8) + "b"},
         {"a long loop body", "(?:(?:" + repeated("\\b", 15'000) + "){999}){999}b"},
         {"slow turns of a loop", "(?:(?:" + repeated("(?<!b)", 5000) + "){999}){999}b"},
-        {"counted loops that are slow to compile", repeated("b{99}|", 10'000) + "b"},
+        {"counted loops that are slow to compile", repeated("b{99}|", 15'000) + "b"},
         {"sets that are slow to compile", repeated("[\\S]", 15'000)},
-        {"one set that is slow to compile", "[" + repeated("\\S&&", 15'000) + "b]"},
         {"classes", "x[" + repeated("[:Any:]", 398) + "]"},
         {"properties", repeated("x\\p{Any}", 398)},
         {"escaped ranges", repeated("x[!-\\x{10FFFF}]", 398)},
         {"ranges beyond ASCII", "(?x)" + repeated("x[! - \U0010FFFF]", 398)},
         {"negated sets within sets", repeated("x[[^0]1]", 398)},
-        {"sets around a wide one", repeated("[x", 80) + "\\S" + repeated("]", 80) + "x"},
+        {"sets around a wide one",
+         repeated(repeated("[x", 80) + "\\S" + repeated("]", 80), 4) + "x"},
         {"brackets that close nothing", repeated("x[]\\]\\Q]\\E\\c]\\S]", 398)},
     };
     for (std::size_t lines = 0; const auto& [name, rule] : cases) {
@@ -158,6 +188,26 @@ TEST_F(Routing, ARentalSoonPassesOverTenRulesThatAreBrokenOrSlow) {
         EXPECT_EQ(baseOfRentalAt(repeated("2", 40)), "/lakeside/west") << rule;
 
         EXPECT_LT(std::clock() - start, 10 * CLOCKS_PER_SEC) << rule;
+    }
+}
+
+TEST_F(Routing, ALargeCityRoutesRightPastTenRulesThatTakeSecondsToCompile) {
+    using namespace std::chrono_literals;
+    loadCity();
+    const ServiceAccessPointPtr west = city->accessPoints().back();
+    west->rule = listOf(6000, "^100", "$");
+    ServiceInfo::AccessPoints points;
+    for (int i = 0; i < 10; ++i) {
+        const std::string costly = repeated("x\\p{Any}", 398) + std::to_string(i);
+        points.push_back(std::make_shared<ServiceAccessPoint>(withRule(costly)));
+    }
+    points.push_back(west);
+    city->setAccessPoints(points);
+
+    for (const auto bound : {6s, 1s}) {
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_EQ(baseOfRentalAt("10016000"), "/lakeside/west");
+        EXPECT_LT(std::chrono::steady_clock::now() - start, bound);
     }
 }
 
