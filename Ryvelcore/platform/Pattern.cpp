@@ -22,11 +22,12 @@ using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 
 // A sound pattern compiles within a second and matches within a few tenths, in its thread's own
-// time: a busy phone gives up none. The clock only bounds the wait for a thread that hardly runs,
-// and its patience counts from the start, so that the patterns of a city compiled side by side are
-// all waited for at once.
+// time: a busy phone gives up none. The clock only bounds the wait for a thread that hardly runs.
+// It counts from the start of the compile, so that those of a city, side by side, are waited for
+// together; a wait that begins later has a little time of its own.
 constexpr auto mostCompileTime = 1s;
-constexpr auto mostWaitForCompile = 5s;
+constexpr auto mostWaitForCompile = 3s;
+constexpr auto mostLaterWait = 200ms;
 constexpr auto mostMatchTime = 300ms;
 
 // A compile that is given up goes on in the background, for up to 2 ms a byte. This bounds that to
@@ -120,7 +121,8 @@ public:
     /// The compiled pattern, or null if it does not compile; nothing if it is given up.
     std::optional<const icu::RegexPattern*> awaitCompiled() {
         std::unique_lock lock(mutex_);
-        const Clock::time_point giveUpAt = started_ + mostWaitForCompile;
+        const Clock::time_point giveUpAt =
+            std::max(started_ + mostWaitForCompile, Clock::now() + mostLaterWait);
         while (state_ == State::Compiling) {
             // While it compiles its thread runs, so its clock is valid.
             const std::chrono::nanoseconds spent = clock_ ? timeOf(*clock_) : 0ns;

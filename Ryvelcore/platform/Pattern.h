@@ -16,8 +16,8 @@ class Compilation;
 std::shared_ptr<Compilation> compile(std::string_view pattern);
 
 /// Whether the text begins with a match. A pattern that does not compile matches nothing. Takes the
-/// kept compile, or starts one, and waits for it for at most a second of its thread's time and five
-/// seconds on the clock from its start.
+/// kept compile, or starts one, and waits for it for at most a second of its thread's time; on the
+/// clock, until three seconds after its start or for 0.2 s, whichever ends later.
 Outcome matchAtStart(std::string_view pattern, std::string_view text);
 
 }  // namespace Ryvelcore::Pattern

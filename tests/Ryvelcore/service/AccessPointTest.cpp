@@ -2,9 +2,13 @@
 
 #include <tests/Ryvelcore/City.h>
 
+#include <sched.h>
+
+#include <atomic>
 #include <chrono>
 #include <ctime>
 #include <set>
+#include <thread>
 
 namespace City {
 namespace {
@@ -133,6 +137,35 @@ TEST(Rule, OneThatWouldTakeSecondsDoesNotMatchAndIsLogged) {
     }
 }
 
+TEST(Rule, OneThatCompilesSlowlyOnABusyPhoneIsGivenUpOnlyForTheMoment) {
+    using namespace std::chrono_literals;
+    const auto output = captureOutput();
+    // Its compile takes 0.1 s of its thread's time, which gets an eightieth of one processor.
+    cpu_set_t processor;
+    CPU_ZERO(&processor);
+    CPU_SET(sched_getcpu(), &processor);
+    ASSERT_EQ(sched_setaffinity(0, sizeof processor, &processor), 0);
+    std::atomic<bool> isBusy = true;
+    std::vector<std::jthread> load;
+    for (int i = 0; i < 80; ++i) {
+        load.emplace_back([&] {
+            while (isBusy) {
+            }
+        });
+    }
+
+    const ServiceAccessPoint point = withRule(repeated("x\\p{Any}", 10) + "|a");
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_FALSE(point.isMatch("a"));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 4s);
+    EXPECT_EQ(startingWith("A rule was given up", output).size(), 1);
+
+    isBusy = false;
+    load.clear();
+    EXPECT_TRUE(point.isMatch("a"));
+    EXPECT_EQ(startingWith("A rule was given up", output).size(), 1);
+}
+
 TEST(RandomSelect, AnswersTrueAtTheDrawnPlaceAndStaysThere) {
     RandomSelect select;
     select.randomIndex = 2;
@@ -204,7 +237,8 @@ TEST_F(Routing, ALargeCityRoutesRightPastTenRulesThatTakeSecondsToCompile) {
     points.push_back(west);
     city->setAccessPoints(points);
 
-    for (const auto bound : {6s, 1s}) {
+    // At worst three seconds for the compiles, and 0.2 s for each that is not done by then.
+    for (const auto bound : {6s, 3s}) {
         const auto start = std::chrono::steady_clock::now();
         EXPECT_EQ(baseOfRentalAt("10016000"), "/lakeside/west");
         EXPECT_LT(std::chrono::steady_clock::now() - start, bound);
