@@ -1,6 +1,7 @@
 // Rules, the two selection algorithms, and where a request goes.
 
 #include <tests/Ryvelcore/City.h>
+#include <tests/support/Child.h>
 
 #include <sched.h>
 
@@ -164,6 +165,23 @@ TEST(Rule, OneThatCompilesSlowlyOnABusyPhoneIsGivenUpOnlyForTheMoment) {
     load.clear();
     EXPECT_TRUE(point.isMatch("a"));
     EXPECT_EQ(startingWith("A rule was given up", output).size(), 1);
+}
+
+CHILD_PROCESS(exitsWhileRulesCompile) {
+    // This compile takes minutes, and goes on after it is given up.
+    EXPECT_FALSE(withRule(repeated("[\\S]", 15'000)).isMatch("a"));
+    // These end while the process exits.
+    std::thread([] {
+        for (int i = 0;; ++i) withRule(repeated("x\\p{Any}", 3) + std::to_string(i)).isMatch("x");
+    }).detach();
+}
+
+TEST(Rule, TheProcessExitsCleanlyAndPromptlyWhileRulesCompile) {
+    for (int round = 0; round < 5; ++round) {
+        const auto start = std::chrono::steady_clock::now();
+        ASSERT_TRUE(Support::runInChild("exitsWhileRulesCompile"));
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+    }
 }
 
 TEST(RandomSelect, AnswersTrueAtTheDrawnPlaceAndStaysThere) {
