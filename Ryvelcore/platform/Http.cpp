@@ -59,13 +59,16 @@ private:
         return std::exchange(waiting_, {});
     }
 
-    void start(std::unique_ptr<Transfer> transfer) {
+    void start(std::unique_ptr<Transfer> transfer) noexcept {
         const CURLcode result = transfer->prepare();
         if (result != CURLE_OK) return transfer->finish(result);
         CURL* handle = transfer->handle();
-        if (curl_multi_add_handle(multi_, handle) != CURLM_OK)
-            return transfer->finish(CURLE_FAILED_INIT);
-        running_.emplace(handle, std::move(transfer));
+        try {
+            running_[handle] = std::move(transfer);  // Moved only once the entry is there.
+        } catch (const std::bad_alloc&) {
+            return transfer->finish(CURLE_OUT_OF_MEMORY);
+        }
+        if (curl_multi_add_handle(multi_, handle) != CURLM_OK) finish(handle, CURLE_FAILED_INIT);
     }
 
     void finishEnded() {
@@ -93,7 +96,7 @@ private:
         return static_cast<int>(next.count());
     }
 
-    void finish(CURL* handle, CURLcode result) {
+    void finish(CURL* handle, CURLcode result) noexcept {
         const auto ended = running_.extract(handle);
         curl_multi_remove_handle(multi_, handle);
         ended.mapped()->finish(result);

@@ -15,9 +15,17 @@ struct Request {
     std::chrono::milliseconds timeout;  ///< For the whole request.
 };
 
+/// Why there is no reply. It takes no memory, so that even a want of memory can be told.
+struct Failure {
+    const char* reason;  ///< A static text.
+    int clientError;     ///< The HTTP client's code.
+
+    std::string text() const;
+};
+
 /// The status code is of no interest: both servers say what happened in the body.
 struct Reply {
-    std::optional<std::string> error;  ///< Why there is no reply.
+    std::optional<Failure> failure;
     std::string body;
 };
 

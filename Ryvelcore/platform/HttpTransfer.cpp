@@ -21,7 +21,19 @@ bool isPlainWebAddress(const std::string& url) {
 
 }  // namespace
 
-CURLcode Transfer::prepare() {
+std::string Failure::text() const {
+    return std::string(reason) + " (HTTP client error " + std::to_string(clientError) + ")";
+}
+
+CURLcode Transfer::prepare() noexcept {
+    try {
+        return setUp();
+    } catch (const std::bad_alloc&) {
+        return CURLE_OUT_OF_MEMORY;
+    }
+}
+
+CURLcode Transfer::setUp() {
     if (!isPlainWebAddress(request_.url)) return CURLE_URL_MALFORMAT;
     handle_.reset(curl_easy_init());
     // A header without a value takes away one that libcurl would add.
@@ -52,11 +64,10 @@ CURLcode Transfer::prepare() {
     return result;
 }
 
-void Transfer::finish(CURLcode result) {
+void Transfer::finish(CURLcode result) noexcept {
     if (result == CURLE_OK) return resolver_.fulfill({.body = std::move(received_)});
     resolver_.fulfill(
-        {.error = std::string(abortReason_ ? abortReason_ : curl_easy_strerror(result)) +
-                  " (HTTP client error " + std::to_string(result) + ")"});
+        {.failure = Failure{abortReason_ ? abortReason_ : curl_easy_strerror(result), result}});
 }
 
 /// When a kept connection dies before the reply, libcurl sends the request again. The server may

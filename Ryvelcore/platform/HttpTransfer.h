@@ -21,9 +21,10 @@ public:
     Promise<Reply> reply() const { return resolver_.promise(); }
 
     /// Sets the handle up. On anything but `CURLE_OK`, only `finish` remains to be called.
-    CURLcode prepare();
+    CURLcode prepare() noexcept;
     CURL* handle() const { return handle_.get(); }
-    void finish(CURLcode result);
+    /// Fulfils the promise; the failure's text needs no memory.
+    void finish(CURLcode result) noexcept;
 
 private:
     struct Free {
@@ -35,6 +36,7 @@ private:
                              int serverPort, int localPort);
     static std::size_t onData(char* data, std::size_t size, std::size_t count, void* transfer);
 
+    CURLcode setUp();
     bool addHeader(const std::string& line);
 
     Request request_;

@@ -65,7 +65,7 @@ public:
         state_->listen([state = state_, queue = std::move(queue), onValue = std::move(onValue),
                         next]() mutable {
             if (state->error()) return next.reject(*state->error());
-            queue->async([state, onValue = std::move(onValue), next]() mutable {
+            post(*queue, next, [state, onValue = std::move(onValue), next]() mutable {
                 next.settleWith([&] { return state->passValueTo(onValue); });
             });
         });
@@ -82,7 +82,7 @@ public:
         state_->listen([state = state_, queue = std::move(queue), onError = std::move(onError),
                         next]() mutable {
             if (!state->error()) return next.takeValueOf(*state);
-            queue->async([state, onError = std::move(onError), next]() mutable {
+            post(*queue, next, [state, onError = std::move(onError), next]() mutable {
                 next.settleWith([&] { return onError(*state->error()); });
             });
         });
@@ -103,6 +103,16 @@ private:
     friend class Resolver<T>;
 
     Promise() = default;
+
+    /// A queue that cannot take the step, for want of memory say, rejects its promise at once.
+    template <class U, class Step>
+    static void post(DispatchQueue& queue, const Resolver<U>& next, Step step) {
+        try {
+            queue.async(std::move(step));
+        } catch (...) {
+            next.state().rejectAsNotPosted();
+        }
+    }
 
     std::shared_ptr<State> state_ = std::make_shared<State>();
 };

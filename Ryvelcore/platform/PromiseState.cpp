@@ -65,6 +65,11 @@ void Settlement::rejectAsAbandoned() {
     reject(Err::rejection(Err::OTHER_ERR, "The promise was abandoned before it was settled"));
 }
 
+void Settlement::rejectAsNotPosted() {
+    reject(Err::rejection(Err::OTHER_ERR,
+                          "The continuation could not be posted: " + describeCurrentException()));
+}
+
 void Settlement::settle(const std::function<void()>& storeOutcome) {
     std::vector<Listener> listeners;
     {

@@ -25,6 +25,8 @@ public:
     /// For use inside a `catch (...)`.
     void rejectWithCurrentException();
     void rejectAsAbandoned();
+    /// For use inside a `catch (...)`, when a queue did not take a continuation.
+    void rejectAsNotPosted();
 
     /// Null when fulfilled. Like the value, it is read only after the settlement, without a lock.
     const KxReturnInfo* error() const { return error_.get(); }

@@ -17,7 +17,7 @@ Promise<BodyPtr> postMessage(std::string url, const BodyPtr& message, SecureKeyP
     };
     return Http::post(std::move(request))
         .then(std::move(queue), [message, key = std::move(key)](const Http::Reply& reply) {
-            if (reply.error) return requestError(*message, *reply.error);
+            if (reply.failure) return requestError(*message, reply.failure->text());
             return message->context()->createResponseBody(pathOf(*message), reply.body, key);
         });
 }

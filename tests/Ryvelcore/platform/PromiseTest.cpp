@@ -126,6 +126,24 @@ TEST_F(Promises, AContinuationThatItsQueueDropsRejectsWith109) {
     EXPECT_THAT(stateOf(result), MatchesRegex("109: .*abandoned.*"));
 }
 
+/// A queue with no memory left for its tasks.
+class FullQueue final : public DispatchQueue {
+public:
+    FullQueue() : DispatchQueue("full") {}
+
+    void async(Task /*task*/) override { throw std::bad_alloc(); }
+};
+
+TEST_F(Promises, AContinuationThatItsQueueCannotTakeRejectsWith109AtOnce) {
+    const auto full = std::make_shared<FullQueue>();
+    const auto next = Promise<int>::fulfilled(1).then(full, addOne);
+    const auto recovered =
+        Promise<int>::rejected(timeout).catchError(full, [](const KxReturnInfo&) { return 1; });
+
+    EXPECT_THAT(stateOf(next), MatchesRegex("109: .*could not be posted.*bad_alloc"));
+    EXPECT_THAT(stateOf(recovered), MatchesRegex("109: .*could not be posted.*bad_alloc"));
+}
+
 TEST_F(Promises, AContinuationIsReleasedOnceItHasRunOrBeenSkipped) {
     const auto captured = std::make_shared<int>();
     promise.then(queue, [captured](int) {});
