@@ -74,8 +74,16 @@ private:
     void finishEnded() {
         int left = 0;
         while (const CURLMsg* message = curl_multi_info_read(multi_, &left)) {
-            finish(message->easy_handle, message->data.result);
+            CURL* handle = message->easy_handle;
+            const CURLcode result = message->data.result;
+            if (!startAgain(handle)) finish(handle, result);
         }
+    }
+
+    bool startAgain(CURL* handle) noexcept {
+        if (!running_.at(handle)->takeNewConnection()) return false;
+        curl_multi_remove_handle(multi_, handle);
+        return curl_multi_add_handle(multi_, handle) == CURLM_OK;
     }
 
     /// Yields the milliseconds to the next deadline. libcurl's own time-out would start again when

@@ -1,3 +1,4 @@
+#include <Ryvelcore/platform/HttpSockets.h>
 #include <Ryvelcore/platform/HttpTransfer.h>
 
 #include <utility>
@@ -6,10 +7,6 @@ namespace Ryvelcore::Http {
 namespace {
 
 constexpr std::size_t maxReplySize = std::size_t{16} << 20;
-
-/// libcurl takes a connection for alive when the server's parting words wait on it, and the request
-/// would fail. Few servers close one this early. Whole seconds count, so this is just under two.
-constexpr long maxIdleSeconds = 1;
 
 /// Addresses come from the network. Left alone, libcurl would read "file://" addresses, guess
 /// a missing scheme, and stop at a zero byte.
@@ -54,9 +51,11 @@ CURLcode Transfer::setUp() {
     set(CURLOPT_HTTPHEADER, headers_.get());
     set(CURLOPT_POSTFIELDS, request_.body.data());
     set(CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request_.body.size()));
-    set(CURLOPT_MAXAGE_CONN, maxIdleSeconds);
     set(CURLOPT_NOSIGNAL, 1L);
     set(CURLOPT_QUICK_EXIT, 1L);  // Else a name lookup that timed out stalls all transfers.
+    set(CURLOPT_OPENSOCKETFUNCTION, onOpenSocket);
+    set(CURLOPT_OPENSOCKETDATA, this);
+    set(CURLOPT_CLOSESOCKETFUNCTION, Sockets::close);
     set(CURLOPT_PREREQFUNCTION, onAboutToSend);
     set(CURLOPT_PREREQDATA, this);
     set(CURLOPT_WRITEFUNCTION, onData);
@@ -70,13 +69,35 @@ void Transfer::finish(CURLcode result) noexcept {
         {.failure = Failure{abortReason_ ? abortReason_ : curl_easy_strerror(result), result}});
 }
 
+bool Transfer::takeNewConnection() noexcept {
+    if (!std::exchange(keptConnectionWasDead_, false)) return false;
+    sent_ = false;
+    return curl_easy_setopt(handle(), CURLOPT_FRESH_CONNECT, 1L) == CURLE_OK;
+}
+
+curl_socket_t Transfer::onOpenSocket(void* transfer, curlsocktype /*purpose*/,
+                                     curl_sockaddr* address) {
+    static_cast<Transfer*>(transfer)->openedConnection_ = true;
+    return Sockets::open(*address);
+}
+
 /// When a kept connection dies before the reply, libcurl sends the request again. The server may
-/// have acted on the first one, and a second would rent a second bicycle.
-int Transfer::onAboutToSend(void* transfer, char* /*serverAddress*/, char* /*localAddress*/,
-                            int /*serverPort*/, int /*localPort*/) {
+/// have acted on the first one, and a second would rent a second bicycle. libcurl also takes a
+/// kept connection for alive when the server's parting words or TLS's close alert wait on it; the
+/// request would be lost. A new connection is not looked at, since a TLS server's session tickets
+/// may still be on their way.
+int Transfer::onAboutToSend(void* transfer, char* serverAddress, char* localAddress, int serverPort,
+                            int localPort) {
     auto& self = *static_cast<Transfer*>(transfer);
-    if (!std::exchange(self.sent_, true)) return CURL_PREREQFUNC_OK;
-    self.abortReason_ = "The connection was lost before the reply";
+    if (std::exchange(self.sent_, true)) {
+        self.abortReason_ = "The connection was lost before the reply";
+        return CURL_PREREQFUNC_ABORT;
+    }
+    if (self.openedConnection_ ||
+        !Sockets::hasWaitingInput(localAddress, localPort, serverAddress, serverPort)) {
+        return CURL_PREREQFUNC_OK;
+    }
+    self.keptConnectionWasDead_ = true;  // Nothing has been written.
     return CURL_PREREQFUNC_ABORT;
 }
 

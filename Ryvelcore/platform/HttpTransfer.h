@@ -25,6 +25,9 @@ public:
     CURL* handle() const { return handle_.get(); }
     /// Fulfils the promise; the failure's text needs no memory.
     void finish(CURLcode result) noexcept;
+    /// After the transfer ended: whether it found its kept connection dead before it wrote
+    /// anything, and is now set to go again on a new one.
+    bool takeNewConnection() noexcept;
 
 private:
     struct Free {
@@ -32,6 +35,7 @@ private:
         void operator()(curl_slist* headers) const { curl_slist_free_all(headers); }
     };
 
+    static curl_socket_t onOpenSocket(void* transfer, curlsocktype purpose, curl_sockaddr* address);
     static int onAboutToSend(void* transfer, char* serverAddress, char* localAddress,
                              int serverPort, int localPort);
     static std::size_t onData(char* data, std::size_t size, std::size_t count, void* transfer);
@@ -43,6 +47,8 @@ private:
     Resolver<Reply> resolver_;
     std::unique_ptr<curl_slist, Free> headers_;
     std::unique_ptr<CURL, Free> handle_;
+    bool openedConnection_ = false;
+    bool keptConnectionWasDead_ = false;
     bool sent_ = false;
     std::string received_;
     const char* abortReason_ = nullptr;

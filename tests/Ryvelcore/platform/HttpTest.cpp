@@ -115,13 +115,30 @@ TEST_F(HttpTest, AConnectionClosedWhileIdleDoesNotFailTheNextRequest) {
     EXPECT_THAT(server.requests(), SizeIs(5));
 }
 
-TEST_F(HttpTest, NorDoesOneThatWasClosedWithPartingWordsAfterTwoSeconds) {
-    post().get();
-    std::this_thread::sleep_for(2100ms);  // The connection's age is what is tested.
-    server.closeIdleConnections("HTTP/1.1 408 Request Timeout\r\nContent-Length: 0\r\n\r\n");
+/// How long gateways keep an idle connection; the time is what is tested.
+constexpr std::chrono::milliseconds idleTimeouts[] = {300ms, 1500ms, 3s};
 
-    EXPECT_NO_THROW(post().get());
-    EXPECT_THAT(server.requests(), SizeIs(2));
+const std::string partingTimeout = "HTTP/1.1 408 Request Timeout\r\nContent-Length: 0\r\n\r\n";
+
+TEST_F(HttpTest, NorDoesOneThatWasClosedWithPartingWordsAfterAnyIdleTime) {
+    for (const auto idle : idleTimeouts) {
+        server.clearRequests();
+        EXPECT_NO_THROW(post().get());
+        std::this_thread::sleep_for(idle);
+        server.closeIdleConnections(partingTimeout);
+
+        EXPECT_NO_THROW(post().get()) << idle.count() << " ms";
+        EXPECT_THAT(server.requests(), SizeIs(2)) << idle.count() << " ms";
+    }
+}
+
+TEST_F(HttpTest, RequestsSecondsApartShareOneConnection) {
+    post().get();
+    std::this_thread::sleep_for(3s);
+    post().get();
+
+    EXPECT_THAT(server.requests(), ElementsAre(Field(&StandIn::Request::connection, 1),
+                                               Field(&StandIn::Request::connection, 1)));
 }
 
 CHILD_PROCESS(postsHundredsAtOnceWithFewDescriptors) {

@@ -1,0 +1,75 @@
+#include <Ryvelcore/platform/HttpSockets.h>
+
+#include <arpa/inet.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstring>
+#include <new>
+#include <vector>
+
+namespace Ryvelcore::Http::Sockets {
+namespace {
+
+std::vector<curl_socket_t>& openSockets() {
+    static auto& sockets = *new std::vector<curl_socket_t>;
+    return sockets;
+}
+
+/// Whether this end of the socket is at the address and port that libcurl reports.
+bool isAt(curl_socket_t socket, int (*end)(int, sockaddr*, socklen_t*), const char* address,
+          int port) {
+    sockaddr_storage name{};
+    socklen_t size = sizeof name;
+    if (end(socket, reinterpret_cast<sockaddr*>(&name), &size) != 0) return false;
+    char text[INET6_ADDRSTRLEN] = {};
+    if (name.ss_family == AF_INET) {
+        const auto& ip4 = reinterpret_cast<const sockaddr_in&>(name);
+        inet_ntop(AF_INET, &ip4.sin_addr, text, sizeof text);
+        return ntohs(ip4.sin_port) == port && std::strcmp(text, address) == 0;
+    }
+    if (name.ss_family == AF_INET6) {
+        const auto& ip6 = reinterpret_cast<const sockaddr_in6&>(name);
+        inet_ntop(AF_INET6, &ip6.sin6_addr, text, sizeof text);
+        return ntohs(ip6.sin6_port) == port && std::strcmp(text, address) == 0;
+    }
+    return false;
+}
+
+}  // namespace
+
+curl_socket_t open(const curl_sockaddr& address) noexcept {
+    std::vector<curl_socket_t>& sockets = openSockets();
+    try {
+        sockets.reserve(sockets.size() + 1);
+    } catch (const std::bad_alloc&) {
+        return CURL_SOCKET_BAD;
+    }
+    const curl_socket_t socket =
+        ::socket(address.family, address.socktype | SOCK_CLOEXEC, address.protocol);
+    if (socket != CURL_SOCKET_BAD) sockets.push_back(socket);
+    return socket;
+}
+
+int close(void* /*unused*/, curl_socket_t socket) noexcept {
+    std::vector<curl_socket_t>& sockets = openSockets();
+    sockets.erase(std::remove(sockets.begin(), sockets.end(), socket), sockets.end());
+    return ::close(socket);
+}
+
+bool hasWaitingInput(const char* localAddress, int localPort, const char* serverAddress,
+                     int serverPort) noexcept {
+    for (const curl_socket_t socket : openSockets()) {
+        if (!isAt(socket, getsockname, localAddress, localPort) ||
+            !isAt(socket, getpeername, serverAddress, serverPort)) {
+            continue;
+        }
+        pollfd waiting{.fd = socket, .events = POLLIN | POLLPRI, .revents = 0};
+        return poll(&waiting, 1, 0) != 0;  // An error counts too.
+    }
+    return false;
+}
+
+}  // namespace Ryvelcore::Http::Sockets
