@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <new>
 #include <vector>
@@ -24,16 +25,16 @@ bool isAt(curl_socket_t socket, int (*end)(int, sockaddr*, socklen_t*), const ch
     sockaddr_storage name{};
     socklen_t size = sizeof name;
     if (end(socket, reinterpret_cast<sockaddr*>(&name), &size) != 0) return false;
-    char text[INET6_ADDRSTRLEN] = {};
+    std::array<char, INET6_ADDRSTRLEN> text{};
     if (name.ss_family == AF_INET) {
         const auto& ip4 = reinterpret_cast<const sockaddr_in&>(name);
-        inet_ntop(AF_INET, &ip4.sin_addr, text, sizeof text);
-        return ntohs(ip4.sin_port) == port && std::strcmp(text, address) == 0;
+        inet_ntop(AF_INET, &ip4.sin_addr, text.data(), text.size());
+        return ntohs(ip4.sin_port) == port && std::strcmp(text.data(), address) == 0;
     }
     if (name.ss_family == AF_INET6) {
         const auto& ip6 = reinterpret_cast<const sockaddr_in6&>(name);
-        inet_ntop(AF_INET6, &ip6.sin6_addr, text, sizeof text);
-        return ntohs(ip6.sin6_port) == port && std::strcmp(text, address) == 0;
+        inet_ntop(AF_INET6, &ip6.sin6_addr, text.data(), text.size());
+        return ntohs(ip6.sin6_port) == port && std::strcmp(text.data(), address) == 0;
     }
     return false;
 }

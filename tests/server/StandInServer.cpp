@@ -16,12 +16,29 @@ const std::string& known(const std::string& message) {
     return message;
 }
 
+using Context = std::unique_ptr<SSL_CTX, decltype(&SSL_CTX_free)>;
+
+Context contextFor(const Identity* identity) {
+    if (!identity) return {nullptr, SSL_CTX_free};
+    Context context(SSL_CTX_new(TLS_server_method()), SSL_CTX_free);
+    SSL_CTX_use_certificate(context.get(), identity->certificate());
+    SSL_CTX_use_PrivateKey(context.get(), identity->key());
+    return context;
+}
+
 }  // namespace
 
 struct StandInServer::Parts {
-    explicit Parts(const std::string& host)
+    Parts(const std::string& host, const Identity* identity)
         : backend(host),
-          http(host, World::port, [this](const HttpRequest& request) { return serve(request); }) {}
+          http(host, World::port, [this](const HttpRequest& request) { return serve(request); }),
+          tls(contextFor(identity)) {
+        if (tls) {
+            https.emplace(
+                host, World::tlsPort, [this](const HttpRequest& request) { return serve(request); },
+                tls.get());
+        }
+    }
 
     std::optional<RawReply> serve(const HttpRequest& received) {
         const Call call = backend.admit(received);
@@ -45,10 +62,17 @@ struct StandInServer::Parts {
     Backend backend;
     Journal journal;
     Script script;
-    HttpServer http;  // Last, because its threads use the others.
+    // Last, because their threads use the others.
+    HttpServer http;
+    const Context tls;
+    std::optional<HttpServer> https;
 };
 
-StandInServer::StandInServer(const std::string& host) : parts_(std::make_unique<Parts>(host)) {}
+StandInServer::StandInServer(const std::string& host)
+    : parts_(std::make_unique<Parts>(host, nullptr)) {}
+
+StandInServer::StandInServer(const std::string& host, const Identity& identity)
+    : parts_(std::make_unique<Parts>(host, &identity)) {}
 
 StandInServer::~StandInServer() {
     parts_->script.releaseHolds();
@@ -100,6 +124,7 @@ Hold StandInServer::hold(const std::string& message) {
 
 void StandInServer::closeIdleConnections(const std::string& partingWords) {
     parts_->http.closeIdleConnections(partingWords);
+    if (parts_->https) parts_->https->closeIdleConnections(partingWords);
 }
 
 void StandInServer::expireSessions() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <tests/server/Hold.h>
+#include <tests/server/Identity.h>
 #include <tests/server/Messages.h>
 #include <tests/server/World.h>
 
@@ -22,6 +23,8 @@ public:
 
     /// Listens on `host` when it returns. Throws if it cannot, or if `host` is not in 127.0.0.0/8.
     explicit StandInServer(const std::string& host);
+    /// Serves https with this identity too, on `World::tlsPort`.
+    StandInServer(const std::string& host, const Identity& identity);
     /// Releases the held replies and closes every connection at once.
     ~StandInServer();
 
@@ -45,7 +48,8 @@ public:
     /// Queues a hold for one request of `message`, whatever the action for that request is.
     Hold hold(const std::string& message);
 
-    /// Closes the connections on which no request is under way, after sending `partingWords`.
+    /// Closes the connections on which no request is under way, after sending `partingWords`, and
+    /// TLS's close alert on those of https.
     void closeIdleConnections(const std::string& partingWords = "");
     /// Forgets every client id. The city tokens stay valid.
     void expireSessions();

@@ -1,3 +1,4 @@
+#include <tests/server/Identity.h>
 #include <tests/server/UntrustedServer.h>
 
 #include <httplib.h>
@@ -6,31 +7,11 @@
 #include <thread>
 
 namespace StandIn {
-namespace {
-
-using Key = std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)>;
-using Certificate = std::unique_ptr<X509, decltype(&X509_free)>;
-
-Certificate selfSigned(const std::string& host, EVP_PKEY* key) {
-    constexpr long hour = 3600;
-    Certificate certificate(X509_new(), X509_free);
-    X509_NAME* name = X509_get_subject_name(certificate.get());
-    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC,
-                               reinterpret_cast<const unsigned char*>(host.c_str()), -1, -1, 0);
-    X509_set_issuer_name(certificate.get(), name);
-    X509_gmtime_adj(X509_getm_notBefore(certificate.get()), -hour);
-    X509_gmtime_adj(X509_getm_notAfter(certificate.get()), hour);
-    X509_set_pubkey(certificate.get(), key);
-    X509_sign(certificate.get(), key, EVP_sha256());
-    return certificate;
-}
-
-}  // namespace
 
 struct UntrustedServer::Parts {
     const std::string host;
-    const Key key{EVP_EC_gen("P-256"), EVP_PKEY_free};
-    httplib::SSLServer https{selfSigned(host, key.get()).get(), key.get()};
+    const Identity identity{host};
+    httplib::SSLServer https{identity.certificate(), identity.key()};
     const int port = https.bind_to_any_port(host);
     std::atomic<int> requestCount = 0;
     std::jthread listener;

@@ -7,6 +7,7 @@
 namespace StandIn::World {
 
 inline constexpr int port = 7080;
+inline constexpr int tlsPort = 7443;  ///< Where a `StandInServer` with an identity serves https.
 inline const std::string memberServerBase = "/tarnix/rest";
 
 inline const std::string appId = "ryvel-demo";

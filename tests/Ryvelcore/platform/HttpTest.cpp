@@ -1,3 +1,4 @@
+#include <tests/Ryvelcore/platform/Trust.h>
 #include <tests/host/Host.h>
 #include <tests/server/UntrustedServer.h>
 #include <tests/support/Child.h>
@@ -129,6 +130,24 @@ TEST_F(HttpTest, NorDoesOneThatWasClosedWithPartingWordsAfterAnyIdleTime) {
 
         EXPECT_NO_THROW(post().get()) << idle.count() << " ms";
         EXPECT_THAT(server.requests(), SizeIs(2)) << idle.count() << " ms";
+    }
+}
+
+TEST(HttpsTest, AConnectionClosedInOrderAfterAnyIdleTimeIsNotUsed) {
+    const StandIn::Identity identity(Support::host());
+    if (!Trust::only(identity.certificatePem())) GTEST_SKIP() << "No namespace of our own";
+    StandIn::StandInServer server(Support::host(), identity);
+    const std::string gateway = "https://" + Support::host() + ":" +
+                                std::to_string(World::tlsPort) + World::lakeside.defaultBase;
+
+    for (const auto idle : idleTimeouts) {
+        server.clearRequests();
+        EXPECT_NO_THROW(postTo(gateway).get());
+        std::this_thread::sleep_for(idle);
+        server.closeIdleConnections();
+
+        EXPECT_NO_THROW(postTo(gateway).get()) << idle.count() << " ms";
+        EXPECT_THAT(server.requests("cityinfo"), SizeIs(2)) << idle.count() << " ms";
     }
 }
 

@@ -1,5 +1,6 @@
 #include <tests/server/http/Connection.h>
 
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -23,12 +24,18 @@ void sendAll(int socket, std::string_view unsent) {
 }  // namespace
 
 Connection::~Connection() {
+    SSL_free(tls_);
     ::close(socket_);
+}
+
+bool Connection::start() {
+    const std::lock_guard lock(flushing_);
+    return !tls_ || SSL_accept(tls_) == 1;
 }
 
 void Connection::flush() {
     const std::lock_guard lock(flushing_);
-    sendAll(socket_, output_);
+    send(output_);
     output_.clear();
     idle_ = true;
 }
@@ -40,13 +47,14 @@ void Connection::close() const {
 void Connection::closeIfIdle(std::string_view partingWords) {
     const std::lock_guard lock(flushing_);
     if (!idle_) return;
-    sendAll(socket_, partingWords);
+    send(partingWords);
+    if (tls_) SSL_shutdown(tls_);
     close();
 }
 
 ssize_t Connection::read(char* data, size_t size) {
     if (unread_.empty()) {
-        const ssize_t received = TEMP_FAILURE_RETRY(recv(socket_, input_.data(), input_.size(), 0));
+        const ssize_t received = receive(input_.data(), input_.size());
         if (received <= 0) return received;
         unread_ = {input_.data(), static_cast<size_t>(received)};
         idle_ = false;
@@ -60,10 +68,34 @@ ssize_t Connection::write(const char* data, size_t size) {
     if (size <= largestBuffered) {
         output_.append(data, size);
     } else {
-        sendAll(socket_, std::exchange(output_, {}));
-        sendAll(socket_, {data, size});
+        const std::lock_guard lock(flushing_);
+        send(std::exchange(output_, {}));
+        send({data, size});
     }
     return static_cast<ssize_t>(size);
+}
+
+ssize_t Connection::receive(char* data, size_t size) {
+    if (!tls_) return TEMP_FAILURE_RETRY(recv(socket_, data, size, 0));
+    std::unique_lock lock(flushing_);
+    if (SSL_pending(tls_) == 0) {
+        lock.unlock();  // So that the connection can be closed meanwhile.
+        pollfd input{.fd = socket_, .events = POLLIN, .revents = 0};
+        TEMP_FAILURE_RETRY(poll(&input, 1, -1));
+        lock.lock();
+    }
+    const int received = SSL_read(tls_, data, static_cast<int>(size));
+    return received > 0 ? received : -1;
+}
+
+/// For the caller who holds `flushing_`.
+void Connection::send(std::string_view unsent) {
+    if (!tls_) return sendAll(socket_, unsent);
+    while (!unsent.empty()) {
+        const int sent = SSL_write(tls_, unsent.data(), static_cast<int>(unsent.size()));
+        if (sent <= 0) return;
+        unsent.remove_prefix(static_cast<size_t>(sent));
+    }
 }
 
 }  // namespace StandIn

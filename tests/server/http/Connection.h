@@ -1,6 +1,7 @@
 #pragma once
 
 #include <httplib.h>
+#include <openssl/ssl.h>
 
 #include <array>
 #include <atomic>
@@ -10,17 +11,20 @@
 
 namespace StandIn {
 
-/// An accepted socket, which it owns, as a buffered stream without time limits. One thread reads
-/// and writes; any thread may close.
+/// An accepted socket, which it owns, as a buffered stream without time limits, over TLS if it is
+/// given a session, which it then owns too. One thread reads and writes; any thread may close.
 class Connection final : public httplib::Stream {
 public:
-    Connection(int socket, int number) : socket_(socket), number_(number) {}
+    Connection(int socket, int number, SSL* tls) : socket_(socket), number_(number), tls_(tls) {}
     ~Connection() override;
 
     int number() const { return number_; }
+    /// Makes the TLS handshake, if there is to be one. False if it failed.
+    bool start();
     /// Sends what was written, after which the connection is idle until it reads again.
     void flush();
     void close() const;
+    /// Over TLS, the close alert follows the parting words.
     void closeIfIdle(std::string_view partingWords);
 
     ssize_t read(char* data, size_t size) override;
@@ -33,14 +37,19 @@ public:
     socket_t socket() const override { return INVALID_SOCKET; }
 
 private:
+    ssize_t receive(char* data, size_t size);
+    void send(std::string_view unsent);
+
     const int socket_;
     const int number_;
     std::array<char, 4096> input_{};
     std::string_view unread_;
     std::string output_;
 
-    /// Held while flushing, so that a client who has its reply always finds the connection idle.
+    /// Held while flushing, so that a client who has its reply always finds the connection idle,
+    /// and around every use of the TLS session, which is not for two threads at once.
     std::mutex flushing_;
+    SSL* const tls_;
     std::atomic<bool> idle_ = true;
 };
 

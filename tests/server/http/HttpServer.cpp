@@ -5,6 +5,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <stdexcept>
 #include <system_error>
 
@@ -53,8 +54,9 @@ Headers headersOf(const httplib::Request& request) {
 
 }  // namespace
 
-HttpServer::HttpServer(const std::string& host, int port, HttpHandler handler)
-    : handler_(std::move(handler)), listener_(listenOn(host, port)) {
+HttpServer::HttpServer(const std::string& host, int port, HttpHandler handler, SSL_CTX* tls)
+    : handler_(std::move(handler)), tls_(tls), listener_(listenOn(host, port)) {
+    if (tls_) signal(SIGPIPE, SIG_IGN);  // OpenSSL writes without MSG_NOSIGNAL.
     Post(".*", [this](const httplib::Request& request, httplib::Response& response) {
         respond(request, response);
     });
@@ -90,7 +92,12 @@ void HttpServer::acceptConnections() {
         const std::lock_guard lock(mutex_);
         workers_.remove_if([](const Worker& worker) { return worker.finished.load(); });
         if (socket < 0) continue;
-        Worker& worker = workers_.emplace_back(socket, number);
+        SSL* session = nullptr;
+        if (tls_) {
+            session = SSL_new(tls_);
+            SSL_set_fd(session, socket);
+        }
+        Worker& worker = workers_.emplace_back(socket, number, session);
         worker.thread = std::jthread([this, &worker] {
             serve(worker.connection);
             worker.finished = true;
@@ -100,7 +107,7 @@ void HttpServer::acceptConnections() {
 
 void HttpServer::serve(Connection& connection) {
     currentConnection = &connection;
-    bool wasLastRequest = false;
+    bool wasLastRequest = !connection.start();
     while (!wasLastRequest && process_request(connection, false, wasLastRequest, nullptr)) {
         connection.flush();
     }

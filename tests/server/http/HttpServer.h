@@ -11,20 +11,21 @@
 
 namespace StandIn {
 
-/// Serves POST requests on a loopback address, with one thread for each connection.
+/// Serves POST requests on a loopback address, with one thread for each connection, over TLS if it
+/// is given a context.
 ///
 /// cpp-httplib reads and writes the HTTP, but the sockets are ours: its own loop polls idle
 /// connections, cannot drop one, and takes seconds to stop.
 class HttpServer final : private httplib::Server {
 public:
-    HttpServer(const std::string& host, int port, HttpHandler handler);
+    HttpServer(const std::string& host, int port, HttpHandler handler, SSL_CTX* tls = nullptr);
     ~HttpServer() override;
 
     void closeIdleConnections(std::string_view partingWords);
 
 private:
     struct Worker {
-        Worker(int socket, int number) : connection(socket, number) {}
+        Worker(int socket, int number, SSL* tls) : connection(socket, number, tls) {}
 
         Connection connection;
         std::atomic<bool> finished = false;
@@ -36,6 +37,7 @@ private:
     void respond(const httplib::Request& request, httplib::Response& response) const;
 
     const HttpHandler handler_;
+    SSL_CTX* const tls_;
     const int listener_;
     std::thread acceptor_;
 
