@@ -48,6 +48,7 @@ curl_socket_t open(const curl_sockaddr& address) noexcept {
     } catch (const std::bad_alloc&) {
         return CURL_SOCKET_BAD;
     }
+    // Not for a host's child processes.
     const curl_socket_t socket =
         ::socket(address.family, address.socktype | SOCK_CLOEXEC, address.protocol);
     if (socket != CURL_SOCKET_BAD) sockets.push_back(socket);
