@@ -2,10 +2,16 @@
 #include <Ryvelcore/platform/Workers.h>
 #include <WebAPI/platform/Setting.h>
 
+#include <pthread.h>
+
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
+#include <ctime>
 #include <deque>
 #include <mutex>
+#include <optional>
+#include <vector>
 
 namespace Ryvelcore {
 namespace {
@@ -16,13 +22,18 @@ using Task = DispatchQueue::Task;
 constexpr int sharedThreadCount = 4;
 /// Enough for many blocked host tasks, with threads left over for the replies that they wait for.
 constexpr int addedThreadsAtMost = 64;
-/// Tasks that wait this long while no thread comes free wait behind blocked threads.
+/// Tasks that wait this long while no thread comes free wait behind blocked threads, unless the
+/// threads are working. A blocked thread runs for microseconds, and a working one for more than a
+/// tenth of the time even on a busy processor.
 constexpr auto patienceWithBusyThreads = 10ms;
+constexpr auto workOfARunningThread = patienceWithBusyThreads / 10;
 constexpr auto idleLifeOfAddedThreads = 5s;
 
-/// Threads that run tasks in the order in which they come. When tasks wait and no thread has come
-/// free for a while, the threads are taken to be blocked, and the pool adds one: blocked tasks then
-/// delay the others, but never stall them, even those that they wait for. A watcher, started when
+/// Threads that run tasks in the order in which they come. When tasks wait, no thread has come free
+/// for a while and fewer threads than the pool keeps have run meanwhile, the others are taken to be
+/// blocked, and the pool adds one: blocked tasks then delay the others, but never stall them, even
+/// those that they wait for. Tasks that work, such as decoding a large reply, get no more threads
+/// than the pool keeps, and so take no more memory at once. A watcher, started when
 /// all threads are first busy, looks for that. It and each added thread end once they have idled
 /// for a while, so that a pool that nothing blocks has only the threads that it keeps.
 /// Thread-safe.
@@ -31,7 +42,8 @@ public:
     Pool(int keptThreads, int addedAtMost)
         : keptThreads_(keptThreads),
           threadsAtMost_(keptThreads + addedAtMost),
-          threads_(keptThreads) {
+          threads_(keptThreads),
+          clocks_(threadsAtMost_) {
         for (int thread = 0; thread < keptThreads; ++thread) startThread();
     }
 
@@ -55,8 +67,31 @@ private:
         tasksWait_.notify_all();
     }
 
+    /// The processor time that a thread has used, so that the watcher can tell work from waiting.
+    struct Clock {
+        std::optional<clockid_t> clock;  ///< Of the thread that holds it; none for a free one.
+        std::chrono::nanoseconds atLastLook{};
+
+        std::chrono::nanoseconds now() const {
+            timespec time{};
+            if (!clock || clock_gettime(*clock, &time) != 0) return {};
+            return std::chrono::seconds(time.tv_sec) + std::chrono::nanoseconds(time.tv_nsec);
+        }
+    };
+
+    /// One is free for each thread that the pool may have. Without a clock of its own, a thread
+    /// counts as blocked.
+    Clock& takeClock() {
+        Clock& free =
+            *std::ranges::find_if(clocks_, [](const Clock& clock) { return !clock.clock; });
+        clockid_t clock{};
+        if (pthread_getcpuclockid(pthread_self(), &clock) == 0) free = {clock, free.now()};
+        return free;
+    }
+
     void work() {
         std::unique_lock lock(mutex_);
+        Clock& clock = takeClock();
         while (awaitTask(lock)) {
             Task task = std::move(tasks_.front());
             tasks_.pop_front();
@@ -67,6 +102,7 @@ private:
             lock.lock();
             ++tasksEnded_;
         }
+        clock = {};  // Under the lock, so that the watcher reads no clock of a thread that ended.
     }
 
     /// Waits for a task. False once the pool stops, and for an added thread that has idled long
@@ -100,11 +136,20 @@ private:
                 continue;
             }
             const auto endedBefore = tasksEnded_;
+            for (Clock& clock : clocks_) clock.atLastLook = clock.now();
             tasksWait_.wait_for(lock, patienceWithBusyThreads, [this] { return stopping_; });
-            const bool isStalled = !tasks_.empty() && tasksEnded_ == endedBefore && idle_ == 0;
+            const bool isStalled = !tasks_.empty() && tasksEnded_ == endedBefore && idle_ == 0 &&
+                                   threadsThatRan() < keptThreads_;
             if (isStalled && threads_ < threadsAtMost_ && !stopping_) addThread(lock);
         }
         hasWatcher_ = false;
+    }
+
+    /// Since the watcher last looked.
+    int threadsThatRan() const {
+        return static_cast<int>(std::ranges::count_if(clocks_, [](const Clock& clock) {
+            return clock.now() - clock.atLastLook >= workOfARunningThread;
+        }));
     }
 
     /// Has the watcher look at the tasks that wait, and starts it if there is none.
@@ -141,6 +186,7 @@ private:
     std::condition_variable tasksWait_;
     std::deque<Task> tasks_;
     int threads_;
+    std::vector<Clock> clocks_;
     int idle_ = 0;
     unsigned long long tasksEnded_ = 0;
     bool hasWatcher_ = false;

@@ -5,6 +5,8 @@
 
 #include <gmock/gmock.h>
 
+#include <atomic>
+#include <ctime>
 #include <filesystem>
 #include <future>
 #include <latch>
@@ -86,6 +88,47 @@ TEST(DispatchQueue, BlockedTasksDelayTheOthersButNeverStallThem) {
         std::this_thread::sleep_for(100ms);
     }
     EXPECT_LE(threadCount(), threadsBefore);
+}
+
+/// Uses up that much of its thread's own time.
+void work(std::chrono::nanoseconds span) {
+    const auto threadTime = [] {
+        timespec time{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+        return std::chrono::seconds(time.tv_sec) + std::chrono::nanoseconds(time.tv_nsec);
+    };
+    const auto end = threadTime() + span;
+    while (threadTime() < end) {
+    }
+}
+
+TEST(DispatchQueue, TasksThatWorkGetNoMoreThreadsThanThoseThatThePoolKeeps) {
+    const QueuePtr concurrent = DispatchQueue::concurrent("working");
+    const auto threadsBefore = threadCount();
+
+    // Long enough that no task ends in many of the watcher's looks, which would lend a thread at
+    // each look if it took working threads for blocked ones.
+    constexpr int taskCount = 16;
+    std::atomic<std::ptrdiff_t> mostThreads = 0;
+    std::vector<std::future<void>> ends;
+    for (int task = 0; task < taskCount; ++task) {
+        const auto end = std::make_shared<std::promise<void>>();
+        ends.push_back(end->get_future());
+        concurrent->async([&mostThreads, end] {
+            work(100ms);
+            const auto threads = threadCount();
+            for (auto most = mostThreads.load(); threads > most;) {
+                mostThreads.compare_exchange_weak(most, threads);
+            }
+            end->set_value();
+        });
+    }
+    for (const std::future<void>& end : ends)
+        ASSERT_EQ(end.wait_for(ample), std::future_status::ready);
+
+    // The watcher, and a few threads lent while a busy machine held the working ones back. Taken
+    // for blocked, they would have had one more thread at each look, a dozen or more.
+    EXPECT_LE(mostThreads, threadsBefore + 1 + 4);
 }
 
 TEST(DispatchQueue, ATaskNeverRunsInPlaceEvenFromItsOwnQueue) {
