@@ -43,7 +43,7 @@ public:
         : keptThreads_(keptThreads),
           threadsAtMost_(keptThreads + addedAtMost),
           threads_(keptThreads),
-          clocks_(threadsAtMost_) {
+          clocks_(static_cast<std::size_t>(threadsAtMost_)) {
         for (int thread = 0; thread < keptThreads; ++thread) startThread();
     }
 
