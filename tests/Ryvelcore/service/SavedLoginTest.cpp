@@ -82,6 +82,9 @@ TEST_F(SavedLoginTest, ALogoutThatCannotRemoveItSaysSoOnce) {
 }
 
 TEST_F(SavedLoginTest, ALaterStartupDoesNotBringBackALoginThatALogoutCouldNotRemove) {
+    // A first logout with descriptors to spare: the sanitizers' first look at a type needs one.
+    logIn(alice);
+    user().logout();
     logIn(alice);
     {
         const Support::LoweredLimit noDescriptorLeft(RLIMIT_NOFILE, 3);
