@@ -216,35 +216,44 @@ class SerialQueue final : public DispatchQueue, public std::enable_shared_from_t
 public:
     SerialQueue(std::string_view label, Pool& pool) : DispatchQueue(label), pool_(pool) {}
 
+    /// A task that the pool cannot take leaves the line as it was, and throws.
     void async(Task task) override {
-        {
-            const std::scoped_lock lock(mutex_);
-            tasks_.push_back(std::move(task));
-            if (tasks_.size() > 1) return;  // The one before it posts it.
+        const std::scoped_lock lock(mutex_);
+        tasks_.push_back(std::move(task));
+        if (tasks_.size() > 1) return;  // The one before it posts it.
+        try {
+            postFirst();
+        } catch (...) {
+            tasks_.pop_back();
+            throw;
         }
-        postFirst();
     }
 
 private:
+    /// Under the lock, which the pool never takes the other way round.
     void postFirst() {
         pool_.post([self = shared_from_this()] { self->runFirst(); });
     }
 
-    /// The first of the line is the task that runs, or is posted to run.
+    /// The first of the line is the task that runs, or is posted to run. When the pool cannot take
+    /// the next, it runs here in its turn, so that the line never stops.
     void runFirst() {
-        Task task;
-        {
-            const std::scoped_lock lock(mutex_);
-            task = std::move(tasks_.front());
-        }
-        runContained(task);
-        task = nullptr;
-        {
+        for (;;) {
+            Task task;
+            {
+                const std::scoped_lock lock(mutex_);
+                task = std::move(tasks_.front());
+            }
+            runContained(task);
+            task = nullptr;
             const std::scoped_lock lock(mutex_);
             tasks_.pop_front();
             if (tasks_.empty()) return;
+            try {
+                return postFirst();
+            } catch (...) {  // NOLINT(bugprone-empty-catch): the next runs here instead.
+            }
         }
-        postFirst();
     }
 
     Pool& pool_;

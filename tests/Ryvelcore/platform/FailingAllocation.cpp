@@ -14,8 +14,10 @@ std::atomic<long> allocationsUntilFailure = 0;
 std::atomic<bool> counting = false;
 std::atomic<long> counted = 0;
 thread_local bool isHttpThread = false;
+thread_local long allocationsHereUntilFailure = 0;
 
 bool shouldFail() {
+    if (allocationsHereUntilFailure > 0 && --allocationsHereUntilFailure == 0) return true;
     if (!isHttpThread) return false;
     if (counting) ++counted;
     long left = allocationsUntilFailure.load();
@@ -28,6 +30,10 @@ bool shouldFail() {
 
 void failNth(long n) {
     allocationsUntilFailure = n;
+}
+
+void failNthHere(long n) {
+    allocationsHereUntilFailure = n;
 }
 
 void startCounting() {
