@@ -80,6 +80,19 @@ std::chrono::nanoseconds timeOf(clockid_t clock) {
     return std::chrono::seconds(time.tv_sec) + std::chrono::nanoseconds(time.tv_nsec);
 }
 
+/// ICU makes the state that all patterns share at its first compile, and hands it to other threads
+/// by a flag of its own, which the thread sanitizer cannot see. Made here first, under a guard that
+/// it does see, that state reaches every compile, and so every matcher, in an order that it sees.
+void makeIcuSharedState() {
+    static const bool isMade = [] {
+        UErrorCode status = U_ZERO_ERROR;
+        const std::unique_ptr<icu::RegexPattern> empty(
+            icu::RegexPattern::compile(icu::UnicodeString(), 0, status));
+        return U_SUCCESS(status);
+    }();
+    static_cast<void>(isMade);
+}
+
 UBool mayGoOn(const void* deadline, std::int32_t /*steps*/) {
     const auto& end = *static_cast<const std::chrono::nanoseconds*>(deadline);
     return static_cast<UBool>(timeOf(CLOCK_THREAD_CPUTIME_ID) < end);
@@ -97,6 +110,7 @@ public:
 
     /// On the compile's own thread.
     void run() {
+        makeIcuSharedState();
         clockid_t clock{};
         if (pthread_getcpuclockid(pthread_self(), &clock) == 0) {
             const std::scoped_lock lock(mutex_);
