@@ -1,6 +1,7 @@
 #include <Ryvelcore/bike/BikeBusinessService.h>
 #include <Ryvelcore/bike/FromReply.h>
 #include <Ryvelcore/model/LogoutObserver.h>
+#include <Ryvelcore/model/UserInfo.h>
 #include <Ryvelcore/service/BikeGateWay.h>
 #include <Ryvelcore/service/Membership.h>
 #include <Ryvelcore/service/Replies.h>
@@ -37,10 +38,15 @@ struct BikeBusinessService::State : std::enable_shared_from_this<State> {
         return status.get();
     }
 
-    void cacheStatus(UserRentalStatusPtr value,
-                     const Membership& membership = Membership::current()) {
+    void cacheStatus(UserRentalStatusPtr value, const Membership& membership) {
         const std::scoped_lock lock(guard);
         status.set(std::move(value), membership);
+    }
+
+    /// What the host sets while nobody is logged in is nobody's, and lasts until the next logout.
+    void keepHostsStatus(UserRentalStatusPtr value, bool isNobodys) {
+        const std::scoped_lock lock(guard);
+        isNobodys ? status.setNobodys(std::move(value)) : status.set(std::move(value));
     }
 
     void dropGoneStatus() {
@@ -61,8 +67,7 @@ struct BikeBusinessService::State : std::enable_shared_from_this<State> {
 
     Guard guard;
     ServiceInfoPtr service;
-    /// The host may set one while nobody is logged in, to show until the next logout.
-    MemberBound<UserRentalStatusPtr, Unowned::lastsUntilDeparture> status;
+    MemberBound<UserRentalStatusPtr> status;
 };
 
 BikeBusinessService::BikeBusinessService(const ServiceInfoPtr& service)
@@ -89,7 +94,8 @@ UserRentalStatusPtr BikeBusinessService::currentUserRentalStatus() const {
 }
 
 void BikeBusinessService::setCurrentUserRentalStatus(UserRentalStatusPtr status) {
-    state_->cacheStatus(std::move(status));
+    const bool isNobodys = !UserInfo::getUserInfo().isLogin();
+    state_->keepHostsStatus(std::move(status), isNobodys);
 }
 
 Promise<BikeBusinessStatusPtr> BikeBusinessService::getBikeBusinessStatus() const {

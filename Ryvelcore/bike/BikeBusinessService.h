@@ -72,6 +72,7 @@ public:
 
     /// What `getUserRentalStatus` received last; null before that, and once the member has left.
     UserRentalStatusPtr currentUserRentalStatus() const;
+    /// One set while nobody is logged in lasts through logins, until the next logout.
     void setCurrentUserRentalStatus(UserRentalStatusPtr status);
     UserRentalStatusPtr getCurrentUserRentalStatus() const { return currentUserRentalStatus(); }
 

@@ -30,8 +30,16 @@ Membership Membership::current() {
 }
 
 void Membership::beginNext(std::optional<Member> member) {
+    begin(std::move(member), /*isDeparture=*/false);
+}
+
+void Membership::depart() {
+    begin(std::nullopt, /*isDeparture=*/true);
+}
+
+void Membership::begin(std::optional<Member> member, bool isDeparture) {
     const std::scoped_lock lock(slot().guard);
-    if (!member) ++slot().departures;
+    if (isDeparture) ++slot().departures;
     slot().membership.serial_ = ++slot().lastSerial;
     slot().membership.departures_ = slot().departures;
     slot().membership.member_ = std::move(member);

@@ -28,8 +28,11 @@ struct Member {
 class Membership {
 public:
     static Membership current();
-    /// Without a member it is a departure: a logout or a failed login.
+    /// Without a member it follows a failed automatic login, which the host is not told of.
     static void beginNext(std::optional<Member> member);
+    /// Begins one without a member after a departure: a logout or a failed typed login, the two
+    /// that the host is told of.
+    static void depart();
     /// The same member has logged in again, and the server may have given a new name or id.
     static void renew(Member member);
     /// Makes an ended membership the current one again, with all that is bound to it.
@@ -40,7 +43,7 @@ public:
     OptionalText userName() const;
 
     bool isCurrent() const;
-    /// Whether no logout and no failed login has come since it began.
+    /// Whether no departure has come since it began.
     bool isBeforeNextDeparture() const;
     /// Throws the "103" rejection once this membership has ended.
     void ensureCurrent() const;
@@ -49,20 +52,15 @@ public:
     bool operator==(const Membership& other) const { return serial_ == other.serial_; }
 
 private:
+    static void begin(std::optional<Member> member, bool isDeparture);
+
     std::uint64_t serial_ = 0;
-    std::uint64_t departures_ = 0;  ///< The logouts and failed logins before it began.
+    std::uint64_t departures_ = 0;  ///< Those before it began.
     std::optional<Member> member_;
 };
 
-/// How long a value lasts that was set while no login was saved, and so is nobody's.
-enum class Unowned {
-    endsWithMembership,   ///< What serves requests, such as a token: the next member must not use
-                          ///< it.
-    lastsUntilDeparture,  ///< What the host only shows: a login does not end it, a logout does.
-};
-
 /// A value that is gone the moment its membership ends, wherever it is kept. Its owner guards it.
-template <class T, Unowned unowned = Unowned::endsWithMembership>
+template <class T>
 class MemberBound {
 public:
     T get() const { return holds() ? value_ : T(); }
@@ -72,6 +70,15 @@ public:
         if (!membership.isCurrent()) return;
         value_ = std::move(value);
         membership_ = membership;
+        isNobodys_ = false;
+    }
+
+    /// For what the host sets while nobody is logged in, only to show: a login does not end it,
+    /// the next departure does.
+    void setNobodys(T value) {
+        value_ = std::move(value);
+        membership_ = Membership::current();
+        isNobodys_ = true;
     }
 
     /// Frees a value that is gone. It clears nothing else: a later value is somebody's new one.
@@ -81,13 +88,12 @@ public:
 
 private:
     bool holds() const {
-        if (membership_.isCurrent()) return true;
-        return unowned == Unowned::lastsUntilDeparture && !membership_.member() &&
-               membership_.isBeforeNextDeparture();
+        return membership_.isCurrent() || (isNobodys_ && membership_.isBeforeNextDeparture());
     }
 
     T value_{};
     Membership membership_;
+    bool isNobodys_ = false;
 };
 
 }  // namespace Ryvelcore

@@ -71,10 +71,13 @@ private:
     // These expect the lock to be held. They alone change who the member is.
     /// True when it is another member than before.
     bool holdLogin(const UserToken& token, std::string_view loginName);
+    /// After a logout or a failed typed login: a departure.
     void forgetLogin();
     /// Forgets the login after an automatic login failed, but notes what that ended: the reply of
     /// another automatic login of the same saved login comes later, and so decides.
     void lapse();
+    /// Forgets the saved login and what goes with it, once its membership has ended.
+    void dropLogin();
     /// Takes up what the failure of a sibling ended, if nothing has happened since.
     bool resumeFor(const Attempt& attempt);
 

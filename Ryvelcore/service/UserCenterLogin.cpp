@@ -136,19 +136,24 @@ bool UserCenter::holdLogin(const UserToken& token, std::string_view loginName) {
 }
 
 void UserCenter::forgetLogin() {
-    hasChangedLogin_ = true;
-    lapse_.reset();
-    Membership::beginNext(std::nullopt);
-    if (currentUserToken_) UserInfo::getUserInfo().forgetFieldsOf(*currentUserToken_);
-    currentUserToken_.reset();
-    isLogin_ = false;
-    SavedLogin::forget();
+    Membership::depart();
+    dropLogin();
 }
 
 void UserCenter::lapse() {
     Lapse lapse{Membership::current(), currentUserToken_.value()};
-    forgetLogin();
+    Membership::beginNext(std::nullopt);
+    dropLogin();
     lapse_ = std::move(lapse);
+}
+
+void UserCenter::dropLogin() {
+    hasChangedLogin_ = true;
+    lapse_.reset();
+    if (currentUserToken_) UserInfo::getUserInfo().forgetFieldsOf(*currentUserToken_);
+    currentUserToken_.reset();
+    isLogin_ = false;
+    SavedLogin::forget();
 }
 
 bool UserCenter::resumeFor(const Attempt& attempt) {

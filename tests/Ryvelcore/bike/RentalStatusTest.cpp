@@ -154,6 +154,33 @@ TEST_F(StatusOfTheHost, OneSetWhileNobodyIsLoggedInLastsUntilTheNextLogout) {
     EXPECT_EQ(bikes->getCurrentUserRentalStatus(), nullptr);
 }
 
+using StatusOfTheHostAtStartUp = ServerTest;
+
+TEST_F(StatusOfTheHostAtStartUp, OneSetWhileALoginIsSavedButNobodyIsLoggedInOutlastsALogin) {
+    startWithSavedLogin(World::alice);
+    const Bikes bikes = bikesOf(World::lakeside);
+    ASSERT_EQ(user().localUserName(), World::alice.phone);
+    const auto status = std::make_shared<UserRentalStatus>("1003");
+    bikes->setCurrentUserRentalStatus(status);
+
+    logIn(World::bob);
+
+    EXPECT_EQ(bikes->getCurrentUserRentalStatus(), status);
+}
+
+TEST_F(StatusOfTheHost, AFailedAutomaticLoginPostsNoLogoutAndSoLeavesIt) {
+    const auto status = std::make_shared<UserRentalStatus>("1003");
+    bikes->setCurrentUserRentalStatus(status);
+    logIn(World::alice);
+    const Collected<Notification> posts = observe({UserInfo::NOTIFY_USER_LOGOUT});
+
+    server.script("clientlogin", StandIn::Drop{});
+    rejectionOf(user().autoLogin());
+
+    EXPECT_THAT(posts.all(), IsEmpty());
+    EXPECT_EQ(bikes->getCurrentUserRentalStatus(), status);
+}
+
 TEST_F(StatusOfTheHost, OneSetJustAfterALogoutIsLeftByThatLogoutsObservers) {
     const auto status = std::make_shared<UserRentalStatus>("1003");
     logIn(World::alice);
