@@ -80,6 +80,8 @@ private:
     void dropLogin();
     /// Takes up what the failure of a sibling ended, if nothing has happened since.
     bool resumeFor(const Attempt& attempt);
+    /// Forgets the lapse, and with it the password, once no sibling of the failure is under way.
+    void endLapseUnlessAwaited();
 
     QJManager& mtm_;
 
@@ -88,7 +90,7 @@ private:
     bool hasChangedLogin_ = false;  ///< Since the process started.
     std::optional<UserToken> currentUserToken_;
     std::set<AttemptPtr> underWay_;  ///< Without those that a logout has overtaken.
-    std::optional<Lapse> lapse_;     ///< Until the login next changes.
+    std::optional<Lapse> lapse_;     ///< While a sibling of the failure is under way.
 };
 
 }  // namespace Ryvelcore

@@ -7,6 +7,8 @@
 #include <Ryvelcore/service/UserCenter.h>
 #include <Ryvelcore/store/DataManager.h>
 
+#include <algorithm>
+
 namespace Ryvelcore {
 namespace {
 
@@ -85,7 +87,10 @@ Promise<UserCenter::Login> UserCenter::logIn(Attempt login) {
 
 Promise<BodyPtr> UserCenter::sendLogin(const AttemptPtr& attempt, const SessionPtr& session) {
     std::unique_lock lock(guard_);
-    if (attempt->isOutdated()) underWay_.erase(attempt);
+    if (attempt->isOutdated()) {
+        underWay_.erase(attempt);
+        endLapseUnlessAwaited();
+    }
     const bool isWanted = underWay_.contains(attempt);
     attempt->session = session;
     lock.unlock();
@@ -107,6 +112,7 @@ UserCenter::Login UserCenter::finishLogin(const AttemptPtr& attempt, const BodyP
         } else if (currentUserToken_) {
             throw Err::rejection(Err::USER_NOT_LOGIN);
         }
+        endLapseUnlessAwaited();
         // Of automatic logins that fail together the first ends the membership, but each says why.
         return {reply};
     }
@@ -154,6 +160,13 @@ void UserCenter::dropLogin() {
     currentUserToken_.reset();
     isLogin_ = false;
     SavedLogin::forget();
+}
+
+void UserCenter::endLapseUnlessAwaited() {
+    const auto isSibling = [this](const AttemptPtr& attempt) {
+        return attempt->onBehalfOf == lapse_->ended;
+    };
+    if (lapse_ && std::ranges::none_of(underWay_, isSibling)) lapse_.reset();
 }
 
 bool UserCenter::resumeFor(const Attempt& attempt) {
