@@ -102,8 +102,14 @@ Promise<UserInfoPtr> UserInfo::getMemberInfo() {
 
 Promise<UserInfoPtr> UserInfo::register_(std::string_view phoneNumber, std::string_view passWord,
                                          std::string_view vcode) {
-    const auto keep = std::bind_front(&UserInfo::keepRegistration, this, Membership::current(),
-                                      std::string(phoneNumber));
+    const auto registration = std::make_shared<Registration>(
+        Member{.userId = std::string(Member::unknownUserId), .userName = std::string(phoneNumber)});
+    {
+        const std::scoped_lock lock(guard_);
+        std::erase_if(registrations_, [](const auto& ended) { return ended.expired(); });
+        registrations_.push_back(registration);
+    }
+    const auto keep = std::bind_front(&UserInfo::keepRegistration, this, registration);
     return onSuccess<retUserReg>(center()->postRegister(phoneNumber, passWord, vcode), keep);
 }
 
@@ -183,14 +189,24 @@ UserInfoPtr UserInfo::keepDetails(const Membership& membership, const retGetMemb
     return shared_from_this();
 }
 
-UserInfoPtr UserInfo::keepRegistration(const Membership& membership, const std::string& phoneNumber,
-                                       const retUserReg& reply) {
-    const Member member{String::isEmptyReplace(reply.userid, Member::unknownUserId), phoneNumber};
+void UserInfo::overtakeRegistrations(const Member& member, std::string_view loginName) {
     const std::scoped_lock lock(guard_);
-    // Only another member's login takes the fields from it. A failure or a logout since was of
+    for (const std::weak_ptr<Registration>& underWay : registrations_) {
+        const std::shared_ptr<Registration> registration = underWay.lock();
+        if (registration && !registration->registrant.is(member, loginName))
+            registration->isOvertaken = true;
+    }
+}
+
+UserInfoPtr UserInfo::keepRegistration(const std::shared_ptr<Registration>& registration,
+                                       const retUserReg& reply) {
+    Member member = registration->registrant;
+    member.userId = String::isEmptyReplace(reply.userid, Member::unknownUserId);
+    const std::scoped_lock lock(guard_);
+    // Only another member's login since takes the fields from it. A failure or a logout was of
     // somebody else, who has no claim on them.
-    if (!membership.isCurrent() && Membership::current().member()) return shared_from_this();
-    keepOnlyFieldsOfLocked(member, phoneNumber);
+    if (registration->isOvertaken) return shared_from_this();
+    keepOnlyFieldsOfLocked(member, member.userName);
     userId_ = reply.userid;
     return shared_from_this();
 }

@@ -84,6 +84,11 @@ public:
 private:
     friend class UserCenter;
 
+    struct Registration {
+        Member registrant;  ///< Without an id until the reply.
+        bool isOvertaken = false;
+    };
+
     UserInfo() = default;
 
     /// Makes the fields this member's, emptying them if they were somebody else's.
@@ -92,7 +97,9 @@ private:
     /// Empties id and phone if they are this member's; without one, whosever they are.
     void forgetFieldsOf(const std::optional<Member>& member);
     UserInfoPtr keepDetails(const Membership& membership, const retGetMemberInfo& reply);
-    UserInfoPtr keepRegistration(const Membership& membership, const std::string& phoneNumber,
+    /// Another member's login takes the fields from the registrations under way.
+    void overtakeRegistrations(const Member& member, std::string_view loginName);
+    UserInfoPtr keepRegistration(const std::shared_ptr<Registration>& registration,
                                  const retUserReg& reply);
 
     Promise<UserInfoPtr> selfOnSuccess(const Promise<BodyPtr>& reply);
@@ -106,6 +113,7 @@ private:
     OptionalText userId_;
     OptionalText phone_;
     OptionalDate regDate_;
+    std::vector<std::weak_ptr<Registration>> registrations_;  ///< Those under way, and a few ended.
 };
 
 }  // namespace Ryvelcore

@@ -121,6 +121,7 @@ UserCenter::Login UserCenter::finishLogin(const AttemptPtr& attempt, const BodyP
     const UserToken token{memberOf(dynamic_cast<retClientLogin&>(*reply), attempt->userName),
                           attempt->passWord};
     const bool isAnotherMember = holdLogin(token, attempt->userName);
+    UserInfo::getUserInfo().overtakeRegistrations(token, attempt->userName);
     mtm_.sessions_->adopt(attempt->session, token);
     isLogin_ = true;
     SavedLogin::save(token);

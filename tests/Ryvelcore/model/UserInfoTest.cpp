@@ -72,6 +72,12 @@ TEST_F(UserInfoTest, ARegistrationKeepsItsIdUnlessAnotherMemberLogsInMeanwhile) 
          true},
         {"a logout", [] { user().logout(); }, true},
         {"another member logs in", [] { logIn(alice); }, false},
+        {"another member logs in and out",
+         [] {
+             logIn(alice);
+             user().logout();
+         },
+         false},
     };
     long long phone = 13700000003;
     for (const auto& [meanwhile, happen, keepsId] : cases) {
