@@ -2,10 +2,27 @@
 
 #include <tests/Ryvelcore/City.h>
 
+#include <chrono>
+#include <future>
+
 namespace City {
 namespace {
 
 using testing::IsEmpty;
+
+/// Waits until the observers of the user object's logout have taken all that was posted to them so
+/// far: each takes the posts in order, and this post ends with the last of them.
+void waitForTheLogoutObservers() {
+    const auto taken = std::make_shared<std::promise<void>>();
+    const std::future<void> allTaken = taken->get_future();
+    {
+        const std::shared_ptr<void> tracker(nullptr,
+                                            [taken](void* /*none*/) { taken->set_value(); });
+        const std::shared_ptr<UserInfo> asUser(tracker, &user());
+        NotificationCenter::getInstance().post({UserInfo::NOTIFY_USER_LOGOUT, asUser});
+    }
+    ASSERT_EQ(allTaken.wait_for(std::chrono::seconds(10)), std::future_status::ready);
+}
 
 class RentalStatus : public RiderTest {
 protected:
@@ -189,7 +206,7 @@ TEST_F(StatusOfTheHost, OneSetJustAfterALogoutIsLeftByThatLogoutsObservers) {
     user().logout();
     bikes->setCurrentUserRentalStatus(status);
     city->setAccessToken("the host's own");
-    askForResetCode().get();  // Time for the observers.
+    waitForTheLogoutObservers();
 
     EXPECT_EQ(bikes->getCurrentUserRentalStatus(), status);
     EXPECT_EQ(city->accessToken(), "the host's own");
