@@ -1,6 +1,6 @@
 #include <Ryvelcore/messages/MemberMessages.h>
 #include <Ryvelcore/model/UserInfo.h>
-#include <Ryvelcore/platform/NotificationCenter.h>
+#include <Ryvelcore/platform/NotificationPost.h>
 #include <Ryvelcore/platform/Text.h>
 #include <Ryvelcore/service/Replies.h>
 #include <Ryvelcore/service/UserCenter.h>
@@ -90,7 +90,7 @@ Promise<UserInfoPtr> UserInfo::login(std::string_view userName, std::string_view
 void UserInfo::logout() {
     center()->postLogout();
     forgetFieldsOf(std::nullopt);
-    NotificationCenter::getInstance().post({NOTIFY_USER_LOGOUT, shared_from_this()});
+    announce(NOTIFY_USER_LOGOUT, [] { return true; });
 }
 
 Promise<UserInfoPtr> UserInfo::getMemberInfo() {
@@ -226,7 +226,7 @@ UserInfoPtr UserInfo::announceLogin(const BodyPtr& reply, const Membership& memb
 }
 
 void UserInfo::announce(std::string_view name, const std::function<bool()>& stillHolds) {
-    NotificationCenter::getInstance().postWhile({name, shared_from_this()}, stillHolds);
+    postWhile({name, shared_from_this()}, stillHolds);
 }
 
 }  // namespace Ryvelcore

@@ -1,4 +1,5 @@
 #include <Ryvelcore/platform/NotificationCenter.h>
+#include <Ryvelcore/platform/NotificationPost.h>
 #include <Ryvelcore/platform/Workers.h>
 
 #include <algorithm>
@@ -56,9 +57,9 @@ void NotificationCenter::post(const Notification& notification) {
     postWhile(notification, [] { return true; });
 }
 
-void NotificationCenter::postWhile(const Notification& notification,
-                                   const std::function<bool()>& stillHolds) {
-    for (const auto& observer : guard_.read(observers_)) {
+void postWhile(const Notification& notification, const std::function<bool()>& stillHolds) {
+    const NotificationCenter& center = NotificationCenter::getInstance();
+    for (const auto& observer : center.guard_.read(center.observers_)) {
         if (!observer->wants(notification)) continue;
         if (!stillHolds()) return;
         if (observer->queue) {

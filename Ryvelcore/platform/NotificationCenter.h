@@ -55,15 +55,12 @@ public:
     void post(const Notification& notification);
 
 private:
-    friend class UserInfo;  // For its logins and logouts.
+    friend void postWhile(const Notification& notification,
+                          const std::function<bool()>& stillHolds);
 
     struct Observer;
 
     NotificationCenter() = default;
-
-    /// Asks before each observer, and a no ends the post: news that has been overtaken must not
-    /// follow what overtook it.
-    void postWhile(const Notification& notification, const std::function<bool()>& stillHolds);
 
     Guard guard_;
     std::vector<std::shared_ptr<Observer>> observers_;
