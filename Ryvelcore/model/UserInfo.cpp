@@ -102,8 +102,8 @@ Promise<UserInfoPtr> UserInfo::getMemberInfo() {
 
 Promise<UserInfoPtr> UserInfo::register_(std::string_view phoneNumber, std::string_view passWord,
                                          std::string_view vcode) {
-    const auto registration = std::make_shared<Registration>(
-        Member{.userId = std::string(Member::unknownUserId), .userName = std::string(phoneNumber)});
+    const auto registration = std::make_shared<Registration>(Registration{
+        {.userId = std::string(Member::unknownUserId), .userName = std::string(phoneNumber)}});
     {
         const std::scoped_lock lock(guard_);
         std::erase_if(registrations_, [](const auto& ended) { return ended.expired(); });
