@@ -43,7 +43,8 @@ struct BikeBusinessService::State : std::enable_shared_from_this<State> {
         status.set(std::move(value), membership);
     }
 
-    /// What the host sets while nobody is logged in is nobody's, and lasts until the next logout.
+    /// What the host sets while nobody is logged in is nobody's, and lasts until the next logout or
+    /// failed typed login.
     void keepHostsStatus(UserRentalStatusPtr value, bool isNobodys) {
         const std::scoped_lock lock(guard);
         isNobodys ? status.setNobodys(std::move(value)) : status.set(std::move(value));

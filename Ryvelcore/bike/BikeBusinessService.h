@@ -72,7 +72,8 @@ public:
 
     /// What `getUserRentalStatus` received last; null before that, and once the member has left.
     UserRentalStatusPtr currentUserRentalStatus() const;
-    /// One set while nobody is logged in lasts through logins, until the next logout.
+    /// One set while nobody is logged in lasts through logins, until the next logout or failed
+    /// typed login.
     void setCurrentUserRentalStatus(UserRentalStatusPtr status);
     UserRentalStatusPtr getCurrentUserRentalStatus() const { return currentUserRentalStatus(); }
 

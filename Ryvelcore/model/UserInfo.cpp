@@ -147,8 +147,14 @@ Promise<std::vector<UserMailPtr>> UserInfo::queryUserMails(long start, long limi
 
 // Whose the fields are.
 
-void UserInfo::keepOnlyFieldsOf(const Member& member, std::string_view loginName) {
+void UserInfo::keepOnlyFieldsOf(const Member& member, std::string_view loginName,
+                                bool isNewMember) {
     const std::scoped_lock lock(guard_);
+    for (const std::weak_ptr<Registration>& underWay : registrations_) {
+        const std::shared_ptr<Registration> registration = underWay.lock();
+        if (isNewMember && registration && !registration->registrant.is(member, loginName))
+            registration->isOvertaken = true;
+    }
     keepOnlyFieldsOfLocked(member, loginName);
 }
 
@@ -187,15 +193,6 @@ UserInfoPtr UserInfo::keepDetails(const Membership& membership, const retGetMemb
     phone_ = reply.phone;
     if (reply.regdate) regDate_ = registrationDate(*reply.regdate);
     return shared_from_this();
-}
-
-void UserInfo::overtakeRegistrations(const Member& member, std::string_view loginName) {
-    const std::scoped_lock lock(guard_);
-    for (const std::weak_ptr<Registration>& underWay : registrations_) {
-        const std::shared_ptr<Registration> registration = underWay.lock();
-        if (registration && !registration->registrant.is(member, loginName))
-            registration->isOvertaken = true;
-    }
 }
 
 UserInfoPtr UserInfo::keepRegistration(const std::shared_ptr<Registration>& registration,

@@ -91,14 +91,14 @@ private:
 
     UserInfo() = default;
 
-    /// Makes the fields this member's, emptying them if they were somebody else's.
-    void keepOnlyFieldsOf(const Member& member, std::string_view loginName);
+    /// Makes the fields this member's, emptying them if they were somebody else's. The login of a
+    /// member who was not logged in also takes them from the registrations of others under way, in
+    /// the same step, lest a reply in between give her their id.
+    void keepOnlyFieldsOf(const Member& member, std::string_view loginName, bool isNewMember);
     void keepOnlyFieldsOfLocked(const Member& member, std::string_view loginName);
     /// Empties id and phone if they are this member's; without one, whosever they are.
     void forgetFieldsOf(const std::optional<Member>& member);
     UserInfoPtr keepDetails(const Membership& membership, const retGetMemberInfo& reply);
-    /// Another member's login takes the fields from the registrations under way.
-    void overtakeRegistrations(const Member& member, std::string_view loginName);
     UserInfoPtr keepRegistration(const std::shared_ptr<Registration>& registration,
                                  const retUserReg& reply);
 

@@ -69,8 +69,9 @@ private:
     Login finishLogin(const AttemptPtr& attempt, const BodyPtr& reply);
 
     // These expect the lock to be held. They alone change who the member is.
-    /// True when it is another member than before.
-    bool holdLogin(const UserToken& token, std::string_view loginName);
+    /// True when it is another member than before. `hasLoggedIn` is false for a restored login,
+    /// which takes nothing from the registrations under way.
+    bool holdLogin(const UserToken& token, std::string_view loginName, bool hasLoggedIn);
     /// After a logout or a failed typed login: a departure.
     void forgetLogin();
     /// Forgets the login after an automatic login failed, but notes what that ended: the reply of

@@ -38,7 +38,7 @@ OptionalText UserCenter::localUserId() const {
 void UserCenter::startup() {
     const std::scoped_lock lock(guard_);
     if (hasChangedLogin_) return;
-    if (const auto token = SavedLogin::restore()) holdLogin(*token, token->userName);
+    if (const auto token = SavedLogin::restore()) holdLogin(*token, token->userName, false);
 }
 
 Promise<UserCenter::Login> UserCenter::autoLogin(const Membership& membership) {
@@ -120,8 +120,7 @@ UserCenter::Login UserCenter::finishLogin(const AttemptPtr& attempt, const BodyP
 
     const UserToken token{memberOf(dynamic_cast<retClientLogin&>(*reply), attempt->userName),
                           attempt->passWord};
-    const bool isAnotherMember = holdLogin(token, attempt->userName);
-    UserInfo::getUserInfo().overtakeRegistrations(token, attempt->userName);
+    const bool isAnotherMember = holdLogin(token, attempt->userName, true);
     mtm_.sessions_->adopt(attempt->session, token);
     isLogin_ = true;
     SavedLogin::save(token);
@@ -132,12 +131,12 @@ UserCenter::Login UserCenter::finishLogin(const AttemptPtr& attempt, const BodyP
     return login;
 }
 
-bool UserCenter::holdLogin(const UserToken& token, std::string_view loginName) {
+bool UserCenter::holdLogin(const UserToken& token, std::string_view loginName, bool hasLoggedIn) {
     hasChangedLogin_ = true;
     lapse_.reset();
     const bool isAnotherMember = !currentUserToken_ || !currentUserToken_->is(token, loginName);
     isAnotherMember ? Membership::beginNext(token) : Membership::renew(token);
-    UserInfo::getUserInfo().keepOnlyFieldsOf(token, loginName);
+    UserInfo::getUserInfo().keepOnlyFieldsOf(token, loginName, isAnotherMember && hasLoggedIn);
     currentUserToken_ = token;
     return isAnotherMember;
 }

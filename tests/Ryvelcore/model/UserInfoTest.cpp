@@ -96,6 +96,20 @@ TEST_F(UserInfoTest, ARegistrationKeepsItsIdUnlessAnotherMemberLogsInMeanwhile) 
     }
 }
 
+TEST_F(UserInfoTest, TheLoggedInMembersOwnLoginTakesNothingFromARegistration) {
+    logIn(alice);
+    const std::string code = user().getRegistVCode(World::appId, newPhone).get();
+    const auto registered = server.hold("register");
+    const auto registration = user().register_(newPhone, "new-secret", code);
+    ASSERT_TRUE(registered.waitForArrival());
+
+    user().autoLogin().get();
+    registered.release();
+    registration.get();
+
+    EXPECT_EQ(user().userId(), "u1003");
+}
+
 TEST_F(UserInfoTest, TheFieldsOfARegistrationSurviveOnlyThatMembersLogin) {
     registerNewMember();
     user().setPhone(newPhone);
