@@ -17,7 +17,8 @@ public:
 
     /// Whether the text begins with a match of the rule, in any letter case. Without a rule
     /// everything matches; with one that does not compile, nothing does. Nor with one that is too
-    /// costly, which is logged. It may wait up to three seconds for the rule to compile.
+    /// costly, which is logged. It may wait up to three seconds for the rule to compile, or within
+    /// the choice of access point under way.
     bool isMatch(std::string_view text) const;
 };
 

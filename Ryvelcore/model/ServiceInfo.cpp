@@ -63,13 +63,14 @@ Promise<ServiceInfo::Destination> ServiceInfo::selectAccessPoint(
 
 ServiceAccessPointPtr ServiceInfo::chooseAccessPoint(SelectAlgorithm& select) {
     const AccessPoints points = accessPoints();
-    // Side by side, since each may take up to a second.
+    // Side by side, in the order in which they are tried, since each may take up to a second.
     std::vector<std::shared_ptr<Pattern::Compilation>> compiled;
     for (const ServiceAccessPointPtr& point : points) {
         if (point->rule) compiled.push_back(Pattern::compile(*point->rule));
     }
     guard_.write(compiledRules_, std::move(compiled));
 
+    const Pattern::Choice choice;
     for (const ServiceAccessPointPtr& point : points) {
         if (select.selectAccessPoint(*point, std::ssize(points))) return point;
     }

@@ -1,19 +1,19 @@
 #include <Ryvelcore/platform/Pattern.h>
+#include <Ryvelcore/platform/PatternCost.h>
 
 #include <pthread.h>
 #include <unicode/regex.h>
 
 #include <algorithm>
-#include <chrono>
 #include <condition_variable>
 #include <ctime>
+#include <deque>
 #include <map>
 #include <mutex>
 #include <optional>
 #include <string>
-#include <system_error>
 #include <thread>
-#include <vector>
+#include <utility>
 
 namespace Ryvelcore::Pattern {
 namespace {
@@ -22,57 +22,25 @@ using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 
 // A sound pattern compiles within a second and matches within a few tenths, in its thread's own
-// time: a busy phone gives up none. The clock only bounds the wait for a thread that hardly runs.
-// It counts from the start of the compile, so that those of a city, side by side, are waited for
-// together; a wait that begins later has a little time of its own.
+// time: a busy phone gives up none. The clock only bounds how long a busy phone waits. A wait
+// counts from when the compile was asked for, so that those of a city, side by side, are waited for
+// together; a wait that begins later has a little time of its own. A choice waits no longer in all.
 constexpr auto mostCompileTime = 1s;
+constexpr auto mostMatchTime = 300ms;
 constexpr auto mostWaitForCompile = 3s;
 constexpr auto mostLaterWait = 200ms;
-constexpr auto mostMatchTime = 300ms;
+constexpr auto mostChoiceTime = 3s;
+// Rules that compiled in time are matched a little longer, so that a busy phone still routes.
+constexpr auto matchesAfterTheWaits = 200ms;
 
 // A compile that is given up goes on in the background, for up to 2 ms a byte. This bounds that to
 // minutes, and admits a list of 11,000 stations.
 constexpr std::size_t mostBytes = 131'072;
-// ICU looks at the time only between steps, and within one it repeats a run of operators that
-// use up no text 10,000 times: 0.2 ms for each `\b`. This keeps a step to a tenth of a second.
-constexpr int mostOperatorsInARow = 400;
+// Enough for a city whose ten rules take seconds beside a sound one.
+constexpr int mostCompilesAtOnce = 12;
+constexpr std::size_t mostKeptBytes = std::size_t{64} << 20;
 
-/// The length of the byte, escape, quotation or opening of a set that starts the rest.
-std::size_t tokenLength(std::string_view rest) {
-    if (rest.starts_with("\\Q")) return std::min(rest.find("\\E"), rest.size()) + 2;
-    if (rest.starts_with('\\')) return rest.starts_with("\\c") ? 3 : 2;
-    if (!rest.starts_with('[')) return 1;
-    // At the start of a set, "]" and "-" stand for themselves.
-    const std::size_t opening = rest.starts_with("[^") ? 2 : 1;
-    return rest.substr(opening, 1).find_first_of("]-") == 0 ? opening + 1 : opening;
-}
-
-bool isZeroWidthEscape(std::string_view token) {
-    return token.size() == 2 && token[0] == '\\' &&
-           std::string_view("bBAzZG").find(token[1]) != std::string_view::npos;
-}
-
-/// Anchors, word boundaries and the brackets of groups outside sets: they use up no text.
-int longestRunOfOperators(std::string_view pattern) {
-    int longest = 0;
-    int run = 0;
-    int depth = 0;  // Of sets, within which nothing is an operator.
-    while (!pattern.empty()) {
-        const std::string_view token = pattern.substr(0, tokenLength(pattern));
-        pattern.remove_prefix(token.size());
-        if (token.starts_with('[')) ++depth;
-        if (token == "]" && depth > 0) --depth;
-        const bool isOperator =
-            depth == 0 && (token.find_first_of("^$()?:") == 0 || isZeroWidthEscape(token));
-        run = isOperator ? run + 1 : 0;
-        longest = std::max(longest, run);
-    }
-    return longest;
-}
-
-bool isTooLarge(std::string_view pattern) {
-    return pattern.size() > mostBytes || longestRunOfOperators(pattern) > mostOperatorsInARow;
-}
+thread_local Choice* currentChoice = nullptr;
 
 std::chrono::nanoseconds timeOf(clockid_t clock) {
     timespec time{};
@@ -93,86 +61,201 @@ void makeIcuSharedState() {
     static_cast<void>(isMade);
 }
 
-UBool mayGoOn(const void* deadline, std::int32_t /*steps*/) {
-    const auto& end = *static_cast<const std::chrono::nanoseconds*>(deadline);
-    return static_cast<UBool>(timeOf(CLOCK_THREAD_CPUTIME_ID) < end);
+/// What the compiles that are kept, or under way, may keep at most.
+class KeptMemory {
+public:
+    static KeptMemory& getInstance() {
+        static auto& memory = *new KeptMemory;
+        return memory;
+    }
+
+    bool reserve(std::size_t bytes) {
+        const std::scoped_lock lock(mutex_);
+        if (bytes > mostKeptBytes - reserved_) return false;
+        reserved_ += bytes;
+        return true;
+    }
+
+    void release(std::size_t bytes) {
+        const std::scoped_lock lock(mutex_);
+        reserved_ -= bytes;
+    }
+
+private:
+    std::mutex mutex_;
+    std::size_t reserved_ = 0;
+};
+
+struct MatchTime {
+    std::chrono::nanoseconds threadTimeEnd;
+    Clock::time_point choiceEnd;
+};
+
+UBool mayGoOn(const void* time, std::int32_t /*steps*/) {
+    const auto& [threadTimeEnd, choiceEnd] = *static_cast<const MatchTime*>(time);
+    return static_cast<UBool>(timeOf(CLOCK_THREAD_CPUTIME_ID) < threadTimeEnd &&
+                              Clock::now() < choiceEnd);
 }
 
 }  // namespace
 
-/// One compile, shared by its thread and those that wait for it.
+/// One compile, shared by its thread and those that wait for it. It holds the memory that it may
+/// keep until it knows that it keeps nothing, or is dropped.
 class Compilation {
 public:
-    Compilation(std::string pattern, bool isTooCostly)
-        : pattern(std::move(pattern)), state_(isTooCostly ? State::TooCostly : State::Compiling) {}
+    explicit Compilation(std::string pattern)
+        : pattern(std::move(pattern)),
+          charge_(reserveFor(this->pattern)),
+          state_(charge_ > 0 ? State::Queued : State::TooCostly) {}
+    ~Compilation() { KeptMemory::getInstance().release(charge_); }
+    Compilation(const Compilation&) = delete;
+    Compilation& operator=(const Compilation&) = delete;
 
     const std::string pattern;
 
-    /// On the compile's own thread.
+    bool isQueued() {
+        const std::scoped_lock lock(mutex_);
+        return state_ == State::Queued;
+    }
+
+    /// On a compiler's thread.
     void run() {
-        makeIcuSharedState();
-        clockid_t clock{};
-        if (pthread_getcpuclockid(pthread_self(), &clock) == 0) {
+        const std::chrono::nanoseconds start = timeOf(CLOCK_THREAD_CPUTIME_ID);
+        {
             const std::scoped_lock lock(mutex_);
-            clock_ = clock;
+            if (state_ != State::Queued) return;
+            state_ = State::Compiling;
+            clockid_t clock{};
+            if (pthread_getcpuclockid(pthread_self(), &clock) == 0) clock_ = clock;
+            startTime_ = start;
         }
         UErrorCode status = U_ZERO_ERROR;
         std::unique_ptr<icu::RegexPattern> compiled(icu::RegexPattern::compile(
             icu::UnicodeString::fromUTF8(pattern), UREGEX_CASE_INSENSITIVE, status));
-        const bool isInTime = timeOf(CLOCK_THREAD_CPUTIME_ID) <= mostCompileTime;
+        const bool isInTime = timeOf(CLOCK_THREAD_CPUTIME_ID) - start <= mostCompileTime;
+        std::size_t freed = 0;
         {
             const std::scoped_lock lock(mutex_);
-            if (!isInTime) {
-                state_ = State::TooCostly;
-            } else if (state_ == State::Compiling) {
+            clock_.reset();
+            if (!isInTime) state_ = State::TooCostly;
+            if (state_ == State::Compiling) {
                 state_ = U_SUCCESS(status) ? State::Compiled : State::Invalid;
                 compiled_ = std::move(compiled);
             }
+            if (!compiled_) freed = std::exchange(charge_, 0);
         }
+        compiled.reset();
+        KeptMemory::getInstance().release(freed);
         finished_.notify_all();
     }
 
-    /// The compiled pattern, or null if it does not compile; nothing if it is given up.
-    std::optional<const icu::RegexPattern*> awaitCompiled() {
+    /// The compiled pattern, or null if it does not compile; nothing if it is given up, or not
+    /// done in time.
+    std::optional<const icu::RegexPattern*> awaitCompiled(Clock::time_point choiceEnd) {
+        const Clock::time_point end = std::min(
+            choiceEnd, std::max(asked_ + mostWaitForCompile, Clock::now() + mostLaterWait));
         std::unique_lock lock(mutex_);
-        const Clock::time_point giveUpAt =
-            std::max(started_ + mostWaitForCompile, Clock::now() + mostLaterWait);
-        while (state_ == State::Compiling) {
-            // While it compiles its thread runs, so its clock is valid.
-            const std::chrono::nanoseconds spent = clock_ ? timeOf(*clock_) : 0ns;
+        while (state_ == State::Queued || state_ == State::Compiling) {
+            const std::chrono::nanoseconds spent = clock_ ? timeOf(*clock_) - startTime_ : 0ns;
             if (spent > mostCompileTime) {
                 state_ = State::TooCostly;
                 break;
             }
-            // Not for good: the compile may yet end within its time.
             const Clock::time_point now = Clock::now();
-            if (now >= giveUpAt) return std::nullopt;
+            if (now >= end) return std::nullopt;  // Not for good: it may yet end in its time.
             // A thread's own time passes no faster than the clock.
-            finished_.wait_until(lock, std::min(giveUpAt, now + (mostCompileTime - spent) + 1ms));
+            finished_.wait_until(lock, std::min(end, now + (mostCompileTime - spent) + 1ms));
         }
         if (state_ == State::TooCostly) return std::nullopt;
         return compiled_.get();
     }
 
-    /// For good, for lack of a thread.
+    /// For as long as it is kept.
     void giveUp() {
         const std::scoped_lock lock(mutex_);
         state_ = State::TooCostly;
     }
 
 private:
-    enum class State { Compiling, Compiled, Invalid, TooCostly };
+    enum class State { Queued, Compiling, Compiled, Invalid, TooCostly };
 
-    const Clock::time_point started_ = Clock::now();
+    /// What it may keep, if it may be compiled at all; else nothing.
+    static std::size_t reserveFor(std::string_view pattern) {
+        if (pattern.size() > mostBytes || PatternCost::hasCostlySteps(pattern)) return 0;
+        const std::size_t bytes = PatternCost::keptBytes(pattern);
+        return KeptMemory::getInstance().reserve(bytes) ? bytes : 0;
+    }
+
+    const Clock::time_point asked_ = Clock::now();
 
     std::mutex mutex_;
     std::condition_variable finished_;
+    std::size_t charge_;
     State state_;
-    std::optional<clockid_t> clock_;  ///< The compiling thread's, once it runs.
+    std::optional<clockid_t> clock_;  ///< The compiling thread's, while it compiles.
+    std::chrono::nanoseconds startTime_{};
     std::unique_ptr<icu::RegexPattern> compiled_;
 };
 
 namespace {
+
+/// Runs the compiles in the order asked, a dozen at a time, each thread taking the next when it is
+/// done. A compile whose thread cannot start waits for the next that ends, or the next that is
+/// asked for.
+class Compiler {
+public:
+    static Compiler& getInstance() {
+        static auto& compiler = *new Compiler;
+        return compiler;
+    }
+
+    void add(const std::shared_ptr<Compilation>& compilation) {
+        const std::scoped_lock lock(mutex_);
+        waiting_.push_back(compilation);
+        startThreads();
+    }
+
+    /// Starts the threads that could not start before.
+    void retry() {
+        const std::scoped_lock lock(mutex_);
+        startThreads();
+    }
+
+private:
+    /// Under the lock: a thread for each compile that waits, while fewer than a dozen run.
+    void startThreads() {
+        while (threads_ < mostCompilesAtOnce && threads_ - compiling_ < std::ssize(waiting_)) {
+            try {
+                // It uses nothing that the process's exit destroys.
+                std::thread([this] { work(); }).detach();
+            } catch (const std::exception&) {
+                return;
+            }
+            ++threads_;
+        }
+    }
+
+    void work() {
+        makeIcuSharedState();
+        std::unique_lock lock(mutex_);
+        while (!waiting_.empty()) {
+            const std::shared_ptr<Compilation> compilation = waiting_.front().lock();
+            waiting_.pop_front();
+            if (!compilation) continue;  // Nobody wants it any more.
+            ++compiling_;
+            lock.unlock();
+            compilation->run();
+            lock.lock();
+            --compiling_;
+        }
+        --threads_;
+    }
+
+    std::mutex mutex_;
+    std::deque<std::weak_ptr<Compilation>> waiting_;
+    std::ptrdiff_t threads_ = 0;
+    std::ptrdiff_t compiling_ = 0;
+};
 
 /// The compiles that somebody keeps, by their pattern.
 class Kept {
@@ -182,22 +265,16 @@ public:
         return kept;
     }
 
-    struct Found {
-        std::shared_ptr<Compilation> compilation;
-        bool isToStart;
-    };
-
-    /// The kept compile, or else a new one.
-    Found find(std::string_view pattern) {
+    /// The kept compile, or else a new one, which the compiler is to run.
+    std::pair<std::shared_ptr<Compilation>, bool> find(std::string_view pattern) {
         const std::scoped_lock lock(mutex_);
         if (const auto found = compilations_.find(pattern); found != compilations_.end()) {
             if (auto compilation = found->second.lock()) return {std::move(compilation), false};
         }
         std::erase_if(compilations_, [](const auto& entry) { return entry.second.expired(); });
-        const bool isTooCostly = isTooLarge(pattern);
-        auto compilation = std::make_shared<Compilation>(std::string(pattern), isTooCostly);
+        auto compilation = std::make_shared<Compilation>(std::string(pattern));
         compilations_.insert_or_assign(std::string(pattern), compilation);
-        return {std::move(compilation), !isTooCostly};
+        return {std::move(compilation), true};
     }
 
 private:
@@ -208,31 +285,42 @@ private:
 }  // namespace
 
 std::shared_ptr<Compilation> compile(std::string_view pattern) {
-    const Kept::Found found = Kept::getInstance().find(pattern);
-    if (!found.isToStart) return found.compilation;
-    try {
-        // It holds the compilation, which outlives whoever gives up on it.
-        std::thread([compilation = found.compilation] { compilation->run(); }).detach();
-    } catch (const std::system_error&) {
-        found.compilation->giveUp();
+    auto [compilation, isNew] = Kept::getInstance().find(pattern);
+    if (isNew && compilation->isQueued()) {
+        Compiler::getInstance().add(compilation);
+    } else {
+        Compiler::getInstance().retry();  // A kept one may still wait for a thread.
     }
-    return found.compilation;
+    return compilation;
+}
+
+Choice::Choice() : end(Clock::now() + mostChoiceTime), outer_(currentChoice) {
+    currentChoice = this;
+}
+
+Choice::~Choice() {
+    currentChoice = outer_;
 }
 
 Outcome matchAtStart(std::string_view pattern, std::string_view text) {
+    std::optional<Choice> own;
+    const Choice& choice = currentChoice ? *currentChoice : own.emplace();
+    const Clock::time_point matchesEnd = choice.end + matchesAfterTheWaits;
+    if (Clock::now() >= matchesEnd) return Outcome::TooCostly;
     const std::shared_ptr<Compilation> compilation = compile(pattern);
-    const std::optional<const icu::RegexPattern*> compiled = compilation->awaitCompiled();
+    const std::optional<const icu::RegexPattern*> compiled = compilation->awaitCompiled(choice.end);
     if (!compiled) return Outcome::TooCostly;
     if (!*compiled) return Outcome::NoMatch;
 
     UErrorCode status = U_ZERO_ERROR;
     const auto characters = icu::UnicodeString::fromUTF8(text);
     const std::unique_ptr<icu::RegexMatcher> matcher((*compiled)->matcher(characters, status));
-    const std::chrono::nanoseconds deadline = timeOf(CLOCK_THREAD_CPUTIME_ID) + mostMatchTime;
-    if (U_SUCCESS(status)) matcher->setMatchCallback(mayGoOn, &deadline, status);
+    const MatchTime time{timeOf(CLOCK_THREAD_CPUTIME_ID) + mostMatchTime, matchesEnd};
+    if (U_SUCCESS(status)) matcher->setMatchCallback(mayGoOn, &time, status);
     const bool matches = U_SUCCESS(status) && matcher->lookingAt(status);
-    if (U_FAILURE(status)) return Outcome::TooCostly;
-    return matches ? Outcome::Match : Outcome::NoMatch;
+    if (U_SUCCESS(status)) return matches ? Outcome::Match : Outcome::NoMatch;
+    if (timeOf(CLOCK_THREAD_CPUTIME_ID) >= time.threadTimeEnd) compilation->giveUp();
+    return Outcome::TooCostly;
 }
 
 }  // namespace Ryvelcore::Pattern

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <string_view>
 
@@ -11,13 +12,31 @@ enum class Outcome { Match, NoMatch, TooCostly };
 /// One compile of a pattern, which is kept for as long as someone holds it.
 class Compilation;
 
-/// Starts compiling the pattern on a thread of its own, unless a kept compile of it exists, and
-/// returns at once. ICU cannot stop a compile: one that is given up goes on, and is then dropped.
+/// Has the pattern compiled, unless a kept compile of it exists, and returns at once. A dozen
+/// compile at a time, on threads of their own, in the order asked; ICU cannot stop one, so one
+/// that is given up goes on. A pattern that would take the kept compiles past 64 MiB is given up.
 std::shared_ptr<Compilation> compile(std::string_view pattern);
 
-/// Whether the text begins with a match. A pattern that does not compile matches nothing. Takes the
-/// kept compile, or starts one, and waits for it for at most a second of its thread's time; on the
-/// clock, until three seconds after its start or for 0.2 s, whichever ends later.
+/// While it lives, the matches on its thread share three seconds for their waits for compiles, and
+/// a fifth of a second more for matching, so that choosing among many rules ends in time. The rules
+/// that find no time left are passed over, and not held against them.
+class Choice {
+public:
+    Choice();
+    ~Choice();
+    Choice(const Choice&) = delete;
+    Choice& operator=(const Choice&) = delete;
+
+    const std::chrono::steady_clock::time_point end;  ///< Of the waits.
+
+private:
+    Choice* const outer_;
+};
+
+/// Whether the text begins with a match. A pattern that does not compile matches nothing. It takes
+/// the kept compile, or starts one, and waits for it within the choice under way, else its own. A
+/// compile that takes more than a second of its thread's time, or a match more than 0.3 s, is
+/// given up for as long as the compile is kept.
 Outcome matchAtStart(std::string_view pattern, std::string_view text);
 
 }  // namespace Ryvelcore::Pattern

@@ -3,16 +3,36 @@
 #include <tests/Ryvelcore/City.h>
 #include <tests/support/Child.h>
 
+#include <malloc.h>
 #include <sched.h>
 
 #include <atomic>
 #include <chrono>
 #include <ctime>
+#include <filesystem>
 #include <set>
 #include <thread>
 
 namespace City {
 namespace {
+
+using namespace std::chrono_literals;
+
+#if defined(__has_feature)
+constexpr bool isSanitized = __has_feature(address_sanitizer) || __has_feature(thread_sanitizer);
+#else
+constexpr bool isSanitized = false;
+#endif
+
+std::chrono::nanoseconds threadTime() {
+    timespec time{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return std::chrono::seconds(time.tv_sec) + std::chrono::nanoseconds(time.tv_nsec);
+}
+
+std::ptrdiff_t threadCount() {
+    return std::distance(std::filesystem::directory_iterator("/proc/self/task"), {});
+}
 
 ServiceAccessPoint withRule(OptionalText rule) {
     ServiceAccessPoint point("101");
@@ -138,8 +158,32 @@ TEST(Rule, OneThatWouldTakeSecondsDoesNotMatchAndIsLogged) {
     }
 }
 
+TEST(Rule, EveryMatchKeepsItsBoundWhateverItsStepsHide) {
+    const auto output = captureOutput();
+    // 65,536 paths, each through all that follows, with a look at the time every 10,000.
+    const std::string forks = repeated("(?:|)", 16);
+    const std::pair<const char*, std::string> rules[] = {
+        {"word boundaries", forks + repeated("\\B", 20'000) + "y"},
+        {"word boundaries between digits",
+         forks + "\\d" + repeated(repeated("\\B", 399) + "\\d", 39) + "y"},
+        {"empty quotations", forks + repeated("\\B\\Q\\E", 10'000) + "y"},
+        {"free spacing", "(?x)" + forks + repeated("\\B ", 13'000) + "y"},
+        {"comments", forks + repeated("\\B(?#|)", 8'000) + "y"},
+        {"backreferences to an empty group", forks + "()" + repeated("\\1", 20'000) + "y"},
+        {"nested alternatives",
+         forks + repeated("(?:", 60) + repeated(repeated("\\B", 300) + "|)", 60) + "y"},
+        {"groups that every save copies",
+         repeated("()", 30'000) + "(?:" + repeated("x|", 20'000) + "y)"},
+    };
+    for (const auto& [name, rule] : rules) {
+        const auto start = threadTime();
+        EXPECT_FALSE(withRule(rule).isMatch(repeated("1", 40))) << name;
+        // The match's 0.3 s, and a tenth of a second until it looks at the time.
+        EXPECT_LT(threadTime() - start, 500ms) << name;
+    }
+}
+
 TEST(Rule, OneThatCompilesSlowlyOnABusyPhoneIsGivenUpOnlyForTheMoment) {
-    using namespace std::chrono_literals;
     const auto output = captureOutput();
     // Its compile takes 0.1 s of its thread's time, which gets an eightieth of one processor.
     cpu_set_t processor;
@@ -243,13 +287,12 @@ TEST_F(Routing, ARentalSoonPassesOverTenRulesThatAreBrokenOrSlow) {
 }
 
 TEST_F(Routing, ALargeCityRoutesRightPastTenRulesThatTakeSecondsToCompile) {
-    using namespace std::chrono_literals;
     loadCity();
     const ServiceAccessPointPtr west = city->accessPoints().back();
     west->rule = listOf(6000, "^100", "$");
     ServiceInfo::AccessPoints points;
     for (int i = 0; i < 10; ++i) {
-        const std::string costly = repeated("x\\p{Any}", 398) + std::to_string(i);
+        const std::string costly = repeated("x\\p{Any}|", 398) + std::to_string(i);
         points.push_back(std::make_shared<ServiceAccessPoint>(withRule(costly)));
     }
     points.push_back(west);
@@ -261,6 +304,90 @@ TEST_F(Routing, ALargeCityRoutesRightPastTenRulesThatTakeSecondsToCompile) {
         EXPECT_EQ(baseOfRentalAt("10016000"), "/lakeside/west");
         EXPECT_LT(std::chrono::steady_clock::now() - start, bound);
     }
+}
+
+TEST_F(Routing, RulesThatAreCostlyToMatchAreSoonPassedOverForGood) {
+    loadCity();
+    const ServiceAccessPointPtr west = city->accessPoints().back();
+    ServiceInfo::AccessPoints points;
+    for (int i = 0; i < 50; ++i) {
+        points.push_back(
+            std::make_shared<ServiceAccessPoint>(withRule("(\\d+)+x" + std::to_string(i))));
+    }
+    points.push_back(west);
+    city->setAccessPoints(points);
+
+    std::string base;
+    for (int rental = 0; rental < 20 && base != "/lakeside/west"; ++rental) {
+        const auto start = std::chrono::steady_clock::now();
+        base = baseOfRentalAt(repeated("2", 40));
+        EXPECT_LT(std::chrono::steady_clock::now() - start, 5s);
+    }
+    EXPECT_EQ(base, "/lakeside/west");
+
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(baseOfRentalAt(repeated("2", 40)), "/lakeside/west");
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 1s);
+}
+
+TEST_F(Routing, HundredsOfRulesThatAreSlowToCompileTakeAFewThreadsAndTheSoundOneRoutesLater) {
+    loadCity();
+    const ServiceAccessPointPtr west = city->accessPoints().back();
+    ServiceInfo::AccessPoints points;
+    for (int i = 0; i < 500; ++i) {
+        const std::string slow = repeated("x\\p{Any}|", 398) + std::to_string(i);
+        points.push_back(std::make_shared<ServiceAccessPoint>(withRule(slow)));
+    }
+    points.push_back(west);
+    city->setAccessPoints(points);
+    const auto threadsBefore = threadCount();
+    std::atomic<std::ptrdiff_t> mostThreads = threadsBefore;
+    std::atomic<bool> isWatching = true;
+    std::jthread watcher([&] {
+        while (isWatching) {
+            mostThreads = std::max(mostThreads.load(), threadCount());
+            std::this_thread::sleep_for(5ms);
+        }
+    });
+
+    const auto start = std::chrono::steady_clock::now();
+    baseOfRentalAt("2001");
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 8s);
+    std::string base;
+    for (int rental = 0; rental < 30 && base != "/lakeside/west"; ++rental) {
+        base = baseOfRentalAt("2001");
+    }
+    EXPECT_EQ(base, "/lakeside/west");
+
+    isWatching = false;
+    watcher.join();
+    // A dozen compiles, and the sampling thread.
+    EXPECT_LE(mostThreads, threadsBefore + 1 + 12) << threadsBefore << " before";
+}
+
+TEST_F(Routing, WhatTheProcessKeepsCompiledStaysWithin64MiBWhateverTheRules) {
+    if (isSanitized) GTEST_SKIP() << "A sanitizer's own memory would count";
+    loadCity();
+    const ServiceAccessPointPtr west = city->accessPoints().back();
+    // The largest city that may be, a rule of 128 KiB, beside sets that each keep a kilobyte.
+    west->rule = listOf(11'915, "^100", "$");
+    ServiceInfo::AccessPoints points;
+    for (int i = 0; i < 16; ++i) {
+        points.push_back(std::make_shared<ServiceAccessPoint>(
+            withRule(repeated("x[a]", 11'900) + std::to_string(i))));
+    }
+    points.push_back(west);
+    city->setAccessPoints(points);
+    const auto allocated = [] {
+        const struct mallinfo2 memory = mallinfo2();
+        return static_cast<double>(memory.uordblks + memory.hblkhd) / (1 << 20);
+    };
+    const double before = allocated();
+
+    EXPECT_EQ(baseOfRentalAt("10021915"), "/lakeside/west");
+
+    EXPECT_LT(allocated() - before, 64);
+    EXPECT_EQ(startingWith("A rule was given up", output).size(), 16);
 }
 
 TEST_F(Routing, OtherRequestsSpreadOverTheAccessPointsAndUseTheDefaultOnlyWithoutAny) {
