@@ -12,10 +12,15 @@ namespace {
 
 constexpr std::string_view exchangeKeyPurpose = "exchange key";
 
-/// Naming the member keeps a token from the next one even if clearing it failed, or was cut short.
+/// Naming the member by id and name keeps a token from anyone else, even the next owner of the same
+/// phone number, if clearing it failed or was cut short. The id's length marks where the name
+/// begins, so that no two members share a purpose. An earlier release named the name alone
+/// ("access token of "): such a token opens for nobody now, and is fetched again.
 std::string tokenPurpose(const Membership& membership) {
-    const OptionalText name = membership.userName();
-    return name ? "access token of " + *name : "access token set by the host";
+    const std::optional<Member>& member = membership.member();
+    if (!member) return "access token set by the host";
+    return "access token for " + std::to_string(member->userId.size()) + ":" + member->userId +
+           member->userName;
 }
 
 /// An earlier release's token in clear names nobody, and can only be that of the saved login.

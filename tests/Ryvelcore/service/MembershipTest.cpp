@@ -4,6 +4,8 @@
 #include <tests/host/Host.h>
 #include <tests/support/Child.h>
 
+#include <sstream>
+
 namespace Ryvelcore {
 namespace {
 
@@ -180,6 +182,55 @@ TEST_F(MembershipTest, AStoredTokenThatCouldNotBeClearedIsUnreadableForOthers) {
     EXPECT_TRUE(Support::runInChild("findsNoTokenForLakeside"));
 
     EXPECT_THAT(Database::storedTokens(), SizeIs(1));
+}
+
+/// Alice's phone number passes to a newcomer, whose login cannot clear the stored tokens: another
+/// connection holds the file for longer than the store waits.
+TEST_F(MembershipTest, TheNextOwnerOfTheSavedNumberFetchesATokenOfHerOwnAfterARestart) {
+    const std::string alicesNewNumber = "13700000003";
+    const std::string newcomersPassword = "newcomer-secret";
+    std::string code = user().getRegistVCode(World::appId, alicesNewNumber).get();
+    user().bindNewPhoneNumber(alicesNewNumber, code).get();
+    code = user().getRegistVCode(World::appId, alice.phone).get();
+    user().register_(alice.phone, newcomersPassword, code).get();
+    {
+        const Database::Lock lock;
+        user().login(alice.phone, newcomersPassword).get();
+    }
+    const std::string newcomer = user().localUserId().value();
+    ASSERT_NE(newcomer, alice.userId);
+    ASSERT_THAT(Database::storedTokens(), SizeIs(1));
+    server.clearRequests();
+
+    EXPECT_TRUE(Support::runInChild("asksForTheStatus"));
+
+    EXPECT_THAT(server.requests("getcitytoken"), SizeIs(1));
+    EXPECT_THAT(server.requests("bizinfo"),
+                ElementsAre(Field(&StandIn::Request::member, newcomer)));
+}
+
+/// The argument is the user id and the user name of the saved login, then the token that she finds
+/// stored, if any; each without spaces.
+CHILD_PROCESS(findsTheStoredTokenAs) {
+    std::istringstream words(argument);
+    World::Member member{.password = "secret"};
+    std::string token;
+    words >> member.userId >> member.phone >> token;
+    startWithSavedLogin(member);
+    EXPECT_EQ(cityOf(lakeside)->accessToken(), token);
+}
+
+using StoredTokenTest = ServerTest;
+
+TEST_F(StoredTokenTest, OpensOnlyForTheMemberOfTheSameIdAndName) {
+    startWithSavedLogin({.userId = "u1", .phone = "23", .password = "secret"});
+    const ServiceInfoPtr city = cityOf(lakeside);
+    city->setAccessToken("hers");
+    ASSERT_TRUE(DataManager::getInstance().updateServiceAccessToken(city));
+
+    EXPECT_TRUE(Support::runInChild("findsTheStoredTokenAs", "u1 23 hers"));
+    for (const char* other : {"u2 23", "u1 24", "u12 3", "u 123"})
+        EXPECT_TRUE(Support::runInChild("findsTheStoredTokenAs", other)) << other;
 }
 
 TEST_F(MembershipTest, ALoginUnderAnotherNameClearsTheStoredTokensEvenIfItFails) {

@@ -1,3 +1,5 @@
+#include <WebAPI/platform/Sealing.h>
+#include <WebAPI/text/Base64.h>
 #include <tests/Ryvelcore/store/Database.h>
 #include <tests/host/Host.h>
 #include <tests/support/Child.h>
@@ -80,6 +82,20 @@ TEST_F(SecretsTest, ValuesThatAnEarlierReleaseLeftInClearAreReadAndSealedAtTheNe
     ASSERT_TRUE(DataManager::getInstance().updateServiceAccessToken(stored));
     EXPECT_THAT(Support::contentOf(Database::file()),
                 Not(AnyOf(HasSubstr("old key"), HasSubstr("old token"))));
+}
+
+TEST_F(SecretsTest, ATokenThatAnEarlierReleaseSealedForTheUserNameAloneIsFetchedAgain) {
+    const std::string storeKey = KeyStore::device().load("com.qarvo.ryvel.StoreKey").data;
+    const std::string sealed = Corvane::Sealing::seal(storeKey, city->accessToken().value(),
+                                                      "access token of " + alice.phone)
+                                   .value();
+    Database::run("UPDATE T_SERVICE SET ACCESS_TOKEN_ = 'sealed:1:" +
+                  Corvane::Base64::encode(sealed) + "' WHERE ID_ = 101");
+    server.clearRequests();
+
+    EXPECT_TRUE(Support::runInChild("asksForAlicesStatus"));
+
+    EXPECT_THAT(server.messages(), Contains("getcitytoken"));
 }
 
 TEST_F(SecretsTest, AValueThatWasCutOrMovedToAnotherColumnReadsAsEmpty) {
