@@ -50,8 +50,6 @@ Promise<UserCenter::Login> UserCenter::autoLogin(const Membership& membership) {
 
 Promise<UserCenter::Login> UserCenter::postLogin(std::string_view userName,
                                                  std::string_view passWord) {
-    const OptionalText savedName = localUserName();
-    if (savedName && savedName != userName) DataManager::getInstance().clearServiceAccessToken();
     return logIn({std::string(userName), std::string(passWord)});
 }
 

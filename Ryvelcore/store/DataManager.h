@@ -40,7 +40,7 @@ public:
     /// Appends the stored cities, in the order of their ids.
     bool loadServices(const AppBusinessPtr& business);
 
-    /// The token can be read back only while the same login is the saved one.
+    /// The token can be read back only while the saved login names the same member, by id and name.
     bool updateServiceAccessToken(const ServiceInfoPtr& service);
     /// Of every city.
     bool clearServiceAccessToken();

@@ -86,17 +86,17 @@ CHILD_PROCESS(asksForTheStatus) {
 
 using OtherLoginNameTest = ServerTest;
 
-TEST_F(OtherLoginNameTest, KeepsSessionAndTokenButNotTheStoredTokens) {
+TEST_F(OtherLoginNameTest, KeepsSessionAndTokenAlsoForTheNextRun) {
     user().login(alice.userId, alice.password).get();
     bikesOf(lakeside)->getUserRentalStatus().get();
 
     user().autoLogin().get();
-    EXPECT_THAT(Database::storedTokens(), SizeIs(1));
     user().login(alice.userId, alice.password).get();
 
     EXPECT_THAT(server.requests("getclientkey"), SizeIs(1));
     EXPECT_NE(cityOf(lakeside)->accessToken(), std::nullopt);
-    EXPECT_THAT(Database::storedTokens(), IsEmpty());
+    EXPECT_TRUE(Support::runInChild("asksForTheStatus"));
+    EXPECT_THAT(server.requests("getcitytoken"), SizeIs(1));
 }
 
 TEST_F(OtherLoginNameTest, BecomesThePhoneNumberAtTheAutomaticLoginAndStaysTheSameMember) {
@@ -231,12 +231,6 @@ TEST_F(StoredTokenTest, OpensOnlyForTheMemberOfTheSameIdAndName) {
     EXPECT_TRUE(Support::runInChild("findsTheStoredTokenAs", "u1 23 hers"));
     for (const char* other : {"u2 23", "u1 24", "u12 3", "u 123"})
         EXPECT_TRUE(Support::runInChild("findsTheStoredTokenAs", other)) << other;
-}
-
-TEST_F(MembershipTest, ALoginUnderAnotherNameClearsTheStoredTokensEvenIfItFails) {
-    ASSERT_EQ(rejectionOf(user().login(bob.phone, "wrong")).code, "109");
-
-    EXPECT_THAT(Database::storedTokens(), IsEmpty());
 }
 
 TEST_F(MembershipTest, TheSameMemberLoggingInAgainKeepsEverything) {
