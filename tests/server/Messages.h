@@ -3,6 +3,7 @@
 #include <chrono>
 #include <map>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -50,5 +51,11 @@ struct Drop {};
 
 /// What to do with a request. One that gets a `Reply` or a `RawReply` is not carried out.
 using Action = std::variant<Normal, Reply, RawReply, Drop>;
+
+/// End a connection at once with a reset, as gateways, balancers and NATs often end an idle one.
+struct Reset {};
+
+/// How an idle connection ends: in order, after these parting words, or with a reset.
+using Ending = std::variant<std::string_view, Reset>;
 
 }  // namespace StandIn

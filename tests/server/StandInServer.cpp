@@ -122,9 +122,9 @@ Hold StandInServer::hold(const std::string& message) {
     return parts_->script.addHold(known(message));
 }
 
-void StandInServer::closeIdleConnections(const std::string& partingWords) {
-    parts_->http.closeIdleConnections(partingWords);
-    if (parts_->https) parts_->https->closeIdleConnections(partingWords);
+void StandInServer::closeIdleConnections(const Ending& ending) {
+    parts_->http.closeIdleConnections(ending);
+    if (parts_->https) parts_->https->closeIdleConnections(ending);
 }
 
 void StandInServer::expireSessions() {

@@ -48,9 +48,9 @@ public:
     /// Queues a hold for one request of `message`, whatever the action for that request is.
     Hold hold(const std::string& message);
 
-    /// Closes the connections on which no request is under way, after sending `partingWords`, and
-    /// TLS's close alert on those of https.
-    void closeIdleConnections(const std::string& partingWords = "");
+    /// Closes the connections on which no request is under way. In order, it sends the parting
+    /// words, and TLS's close alert on those of https. Throws `std::system_error` if a reset fails.
+    void closeIdleConnections(const Ending& ending = "");
     /// Forgets every client id. The city tokens stay valid.
     void expireSessions();
 

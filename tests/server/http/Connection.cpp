@@ -4,6 +4,8 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <system_error>
 #include <utility>
 
 namespace StandIn {
@@ -18,6 +20,15 @@ void sendAll(int socket, std::string_view unsent) {
             TEMP_FAILURE_RETRY(send(socket, unsent.data(), unsent.size(), MSG_NOSIGNAL));
         if (sent < 0) return;
         unsent.remove_prefix(static_cast<size_t>(sent));
+    }
+}
+
+/// Dissolving the association of a connected socket resets its connection at once, and wakes its
+/// reader with an error, yet leaves the descriptor to its owner.
+void reset(int socket) {
+    const sockaddr unspecified{.sa_family = AF_UNSPEC, .sa_data = {}};
+    if (connect(socket, &unspecified, sizeof unspecified) != 0) {
+        throw std::system_error(errno, std::generic_category(), "cannot reset a connection");
     }
 }
 
@@ -44,10 +55,11 @@ void Connection::close() const {
     shutdown(socket_, SHUT_RDWR);
 }
 
-void Connection::closeIfIdle(std::string_view partingWords) {
+void Connection::closeIfIdle(const Ending& ending) {
     const std::lock_guard lock(flushing_);
     if (!idle_) return;
-    send(partingWords);
+    if (std::holds_alternative<Reset>(ending)) return reset(socket_);
+    send(std::get<std::string_view>(ending));
     if (tls_) SSL_shutdown(tls_);
     close();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <tests/server/Messages.h>
+
 #include <httplib.h>
 #include <openssl/ssl.h>
 
@@ -24,8 +26,9 @@ public:
     /// Sends what was written, after which the connection is idle until it reads again.
     void flush();
     void close() const;
-    /// Over TLS, the close alert follows the parting words.
-    void closeIfIdle(std::string_view partingWords);
+    /// Over TLS, the close alert follows the parting words. Throws `std::system_error` if a reset
+    /// fails.
+    void closeIfIdle(const Ending& ending);
 
     ssize_t read(char* data, size_t size) override;
     ssize_t write(const char* data, size_t size) override;

@@ -79,9 +79,9 @@ HttpServer::~HttpServer() {
     workers_.clear();
 }
 
-void HttpServer::closeIdleConnections(std::string_view partingWords) {
+void HttpServer::closeIdleConnections(const Ending& ending) {
     const std::lock_guard lock(mutex_);
-    for (Worker& worker : workers_) worker.connection.closeIfIdle(partingWords);
+    for (Worker& worker : workers_) worker.connection.closeIfIdle(ending);
 }
 
 void HttpServer::acceptConnections() {

@@ -21,7 +21,7 @@ public:
     HttpServer(const std::string& host, int port, HttpHandler handler, SSL_CTX* tls = nullptr);
     ~HttpServer() override;
 
-    void closeIdleConnections(std::string_view partingWords);
+    void closeIdleConnections(const Ending& ending);
 
 private:
     struct Worker {
