@@ -9,6 +9,7 @@
 #include <array>
 #include <cstring>
 #include <new>
+#include <optional>
 #include <vector>
 
 namespace Ryvelcore::Http::Sockets {
@@ -19,12 +20,13 @@ std::vector<curl_socket_t>& openSockets() {
     return sockets;
 }
 
-/// Whether this end of the socket is at the address and port that libcurl reports.
-bool isAt(curl_socket_t socket, int (*end)(int, sockaddr*, socklen_t*), const char* address,
-          int port) {
+/// Whether this end of the socket is at the address and port that libcurl reports; empty if the end
+/// has no name, as a reset socket's peer has none.
+std::optional<bool> isAt(curl_socket_t socket, int (*end)(int, sockaddr*, socklen_t*),
+                         const char* address, int port) {
     sockaddr_storage name{};
     socklen_t size = sizeof name;
-    if (end(socket, reinterpret_cast<sockaddr*>(&name), &size) != 0) return false;
+    if (end(socket, reinterpret_cast<sockaddr*>(&name), &size) != 0) return std::nullopt;
     std::array<char, INET6_ADDRSTRLEN> text{};
     if (name.ss_family == AF_INET) {
         const auto& ip4 = reinterpret_cast<const sockaddr_in&>(name);
@@ -63,15 +65,18 @@ int close(void* /*unused*/, curl_socket_t socket) noexcept {
 
 bool hasWaitingInput(const char* localAddress, int localPort, const char* serverAddress,
                      int serverPort) noexcept {
-    for (const curl_socket_t socket : openSockets()) {
-        if (!isAt(socket, getsockname, localAddress, localPort) ||
-            !isAt(socket, getpeername, serverAddress, serverPort)) {
-            continue;
+    // A reset socket has lost its peer's name, and connections to different peers may share a
+    // local port: so every socket at this end whose peer is the server or unknown is looked at.
+    // Taking another's for this one costs no more than a new connection.
+    const std::vector<curl_socket_t>& sockets = openSockets();
+    return std::any_of(sockets.begin(), sockets.end(), [&](curl_socket_t socket) {
+        if (!isAt(socket, getsockname, localAddress, localPort).value_or(false) ||
+            !isAt(socket, getpeername, serverAddress, serverPort).value_or(true)) {
+            return false;
         }
         pollfd waiting{.fd = socket, .events = POLLIN | POLLPRI, .revents = 0};
         return poll(&waiting, 1, 0) != 0;  // An error counts too.
-    }
-    return false;
+    });
 }
 
 }  // namespace Ryvelcore::Http::Sockets

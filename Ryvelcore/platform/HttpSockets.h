@@ -11,8 +11,10 @@ namespace Ryvelcore::Http::Sockets {
 curl_socket_t open(const curl_sockaddr& address) noexcept;
 int close(void* /*unused*/, curl_socket_t socket) noexcept;
 
-/// Whether anything waits on the connection between these ends, its end included. On a kept
-/// connection that can only be the peer's parting words or TLS's close alert: it is dead.
+/// Whether anything waits on the connection between these ends, its end or an error included. On
+/// a kept connection that can only be the peer's parting words, TLS's close alert or a reset: it is
+/// dead. May take another connection at the same local end for this one, but never passes a dead
+/// one over.
 bool hasWaitingInput(const char* localAddress, int localPort, const char* serverAddress,
                      int serverPort) noexcept;
 

@@ -83,9 +83,9 @@ curl_socket_t Transfer::onOpenSocket(void* transfer, curlsocktype /*purpose*/,
 
 /// When a kept connection dies before the reply, libcurl sends the request again. The server may
 /// have acted on the first one, and a second would rent a second bicycle. libcurl also takes a
-/// kept connection for alive when the server's parting words or TLS's close alert wait on it; the
-/// request would be lost. A new connection is not looked at, since a TLS server's session tickets
-/// may still be on their way.
+/// kept connection for alive when the server's parting words or TLS's close alert wait on it, or
+/// when it was reset; the request would be lost. A new connection is not looked at, since a TLS
+/// server's session tickets may still be on their way.
 int Transfer::onAboutToSend(void* transfer, char* serverAddress, char* localAddress, int serverPort,
                             int localPort) {
     auto& self = *static_cast<Transfer*>(transfer);

@@ -4,6 +4,7 @@
 #include <tests/support/Child.h>
 #include <tests/support/Files.h>
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -130,6 +131,35 @@ TEST_F(HttpTest, NorDoesOneThatWasClosedWithPartingWordsAfterAnyIdleTime) {
 
         EXPECT_NO_THROW(post().get()) << idle.count() << " ms";
         EXPECT_THAT(server.requests(), SizeIs(2)) << idle.count() << " ms";
+    }
+}
+
+/// Posts this many requests at once, and yields how many of them failed.
+std::ptrdiff_t failuresAmong(std::size_t requests) {
+    std::vector<Promise<AppBusiness::Services>> replies;
+    while (replies.size() < requests) replies.push_back(post());
+    return std::count_if(replies.begin(), replies.end(),
+                         [](const auto& reply) { return rejectionOf(reply).code != "fulfilled"; });
+}
+
+/// Gateways, balancers and NATs often end an idle connection with a reset.
+TEST_F(HttpTest, NorDoesOneThatWasResetAfterAnyIdleTimeAloneOrAmongOthers) {
+    // The first round opens the connections that the others find reset.
+    constexpr std::size_t rounds = 3;
+    for (const auto idle : {100ms, 500ms, 3000ms}) {
+        for (const std::size_t atOnce : {1U, 8U}) {
+            server.clearRequests();
+            std::ptrdiff_t failed = failuresAmong(atOnce);
+            for (std::size_t round = 1; round < rounds; ++round) {
+                std::this_thread::sleep_for(idle);
+                server.closeIdleConnections(StandIn::Reset{});
+                failed += failuresAmong(atOnce);
+            }
+
+            EXPECT_EQ(failed, 0) << atOnce << " at once, " << idle.count() << " ms";
+            EXPECT_EQ(server.requests().size(), rounds * atOnce)
+                << atOnce << " at once, " << idle.count() << " ms";
+        }
     }
 }
 
