@@ -8,9 +8,9 @@ namespace {
 
 // Measured on ICU 72: one set keeps at most about 11 KiB ([\p{L}--\p{Lu}]), anything else at most
 // a few tens of bytes for each byte of the pattern, and a pattern about 64 KiB beyond.
-constexpr std::size_t mostKeptBySet = 11 * 1024;
+constexpr std::size_t mostKeptBySet = std::size_t{11} << 10;
 constexpr std::size_t mostKeptByByte = 64;
-constexpr std::size_t keptByPattern = 64 * 1024;
+constexpr std::size_t keptByPattern = std::size_t{64} << 10;
 
 // Measured on ICU 72, at each save: at most 11 ns for a byte of the path that follows, such as
 // `\B`, and 0.7 ns for a word of the frame. Bounded so, 10,000 saves take at most 0.1 s.
