@@ -121,6 +121,9 @@ TEST(Rule, TheRulesOfALargeCityMatchWhateverTheirShape) {
         {"classes of Chinese characters", listOf(100, "^", "[一-龥]{2}$"), "10100东区", "10100ab"},
         {"Chinese properties", listOf(100, "^", "\\p{Han}区$"), "10100东区", "10100东"},
         {"endings", listOf(2000, ".*", "$"), longNumber + "12000", longNumber + "12001"},
+        {"stations in groups", listOf(6000, "(?:^100", "$)"), "10016000", "10026000"},
+        {"stations with a suffix", listOf(3000, "^10", "(?:-\\d+)?$"), "1013000-7", "1013001"},
+        {"more prefixes", listOf(5000, "^", "\\d{10}$"), "150001234567890", "15000123456789"},
         {"an intersection of sets", "[" + repeated("\\S&&", 15'000) + "b]", "b", "a"},
     };
     for (const auto& [name, rule, site, otherSite] : rules) {
@@ -172,6 +175,10 @@ TEST(Rule, EveryMatchKeepsItsBoundWhateverItsStepsHide) {
         {"backreferences to an empty group", forks + "()" + repeated("\\1", 20'000) + "y"},
         {"nested alternatives",
          forks + repeated("(?:", 60) + repeated(repeated("\\B", 300) + "|)", 60) + "y"},
+        {"a control character that takes a backslash",
+         forks + "1[^\\c\\]" + repeated("\\B", 30'000) + "]"},
+        {"a comment behind an empty quotation",
+         forks + "1(\\Q\\E?#[)" + repeated("\\B", 30'000) + "]"},
         {"groups that every save copies",
          repeated("()", 30'000) + "(?:" + repeated("x|", 20'000) + "y)"},
     };
