@@ -1,4 +1,5 @@
 #include <tests/host/Host.h>
+#include <tests/support/Threads.h>
 
 #include <future>
 
@@ -27,16 +28,24 @@ std::ptrdiff_t endedInTime(int count, const std::function<void(OnEnd)>& startWai
 
 using BlockingHost = ServerTest;
 
-TEST_F(BlockingHost, SixtyFourTasksThatEachWaitForAQueryAllEnd) {
+std::ptrdiff_t hostTasksThatEachWaitForAQueryAndEndInTime(int count) {
     const QueuePtr host = DispatchQueue::concurrent("host");
-    const auto waitInATask = [&](const OnEnd& onEnd) {
+    return endedInTime(count, [&](const OnEnd& onEnd) {
         host->async([onEnd] {
             EXPECT_NO_THROW(askForResetCode().get());
             onEnd();
         });
-    };
+    });
+}
 
-    EXPECT_EQ(endedInTime(64, waitInATask), 64);
+TEST_F(BlockingHost, SixtyFourTasksThatEachWaitForAQueryAllEnd) {
+    EXPECT_EQ(hostTasksThatEachWaitForAQueryAndEndInTime(64), 64);
+}
+
+TEST_F(BlockingHost, SixtyFourTasksThatEachWaitForAQueryAllEndOnOneProcessor) {
+    // Where a working thread waits for the processor most of the time, as a blocked one does.
+    Support::holdToOneProcessor();
+    EXPECT_EQ(hostTasksThatEachWaitForAQueryAndEndInTime(64), 64);
 }
 
 TEST_F(BlockingHost, SixteenContinuationsOnTheMemberQueueThatEachWaitForAQueryAllEnd) {
