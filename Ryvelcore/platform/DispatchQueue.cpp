@@ -2,15 +2,17 @@
 #include <Ryvelcore/platform/Workers.h>
 #include <WebAPI/platform/Setting.h>
 
-#include <pthread.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <condition_variable>
-#include <ctime>
+#include <cstdio>
 #include <deque>
 #include <mutex>
-#include <optional>
+#include <string_view>
 #include <vector>
 
 namespace Ryvelcore {
@@ -23,27 +25,47 @@ constexpr int sharedThreadCount = 4;
 /// Enough for many blocked host tasks, with threads left over for the replies that they wait for.
 constexpr int addedThreadsAtMost = 64;
 /// Tasks that wait this long while no thread comes free wait behind blocked threads, unless the
-/// threads are working. A blocked thread runs for microseconds, and a working one for more than a
-/// tenth of the time even on a busy processor.
+/// threads are working.
 constexpr auto patienceWithBusyThreads = 10ms;
-constexpr auto workOfARunningThread = patienceWithBusyThreads / 10;
 constexpr auto idleLifeOfAddedThreads = 5s;
 
+/// Whether the thread works, as the system tells: it runs or waits for a processor (R), however
+/// busy that is, or waits in the kernel for memory or the disk (D), as in a page fault, which comes
+/// without any task's help. A blocked thread sleeps (S). False wherever procfs cannot tell: a pool
+/// that takes working threads for blocked ones lends threads that it does not need, but one that
+/// takes blocked threads for working ones stalls for good.
+bool isWorking(pid_t thread) {
+    std::array<char, 64> path{};
+    std::snprintf(path.data(), path.size(), "/proc/self/task/%d/stat", thread);
+    const int file = ::open(path.data(), O_RDONLY | O_CLOEXEC);
+    if (file < 0) return false;
+    std::array<char, 128> stat{};  // The state follows the name, of 15 bytes at most.
+    const auto size = ::read(file, stat.data(), stat.size());
+    ::close(file);
+    const std::string_view text(stat.data(), size > 0 ? static_cast<std::size_t>(size) : 0);
+    const auto nameEnd = text.rfind(')');  // The name itself may hold one.
+    if (nameEnd == std::string_view::npos || nameEnd + 2 >= text.size()) return false;
+    const char state = text[nameEnd + 2];
+    return state == 'R' || state == 'D';
+}
+
 /// Threads that run tasks in the order in which they come. When tasks wait, no thread has come free
-/// for a while and fewer threads than the pool keeps have run meanwhile, the others are taken to be
-/// blocked, and the pool adds one: blocked tasks then delay the others, but never stall them, even
-/// those that they wait for. Tasks that work, such as decoding a large reply, get no more threads
-/// than the pool keeps, and so take no more memory at once. A watcher, started when
-/// all threads are first busy, looks for that. It and each added thread end once they have idled
-/// for a while, so that a pool that nothing blocks has only the threads that it keeps.
-/// Thread-safe.
+/// for a while and fewer of the pool's threads work than it keeps, the others are blocked, and the
+/// pool adds one: blocked tasks then delay the others, but never stall them, even those that they
+/// wait for. Tasks that work, such as decoding a large reply, get no more threads than the pool
+/// keeps, and so take no more memory at once: a thread that waits for a busy processor still works.
+/// A watcher, started when all threads are first busy, looks for that. It and each added thread end
+/// once they have idled for a while, so that a pool that nothing blocks has only the threads that
+/// it keeps. Thread-safe.
 class Pool {
 public:
     Pool(int keptThreads, int addedAtMost)
         : keptThreads_(keptThreads),
           threadsAtMost_(keptThreads + addedAtMost),
-          threads_(keptThreads),
-          clocks_(static_cast<std::size_t>(threadsAtMost_)) {
+          threads_(keptThreads) {
+        // Reserved, so that neither a thread nor the watcher ever fails to note a thread.
+        threadIds_.reserve(static_cast<std::size_t>(threadsAtMost_));
+        lookedAt_.reserve(threadIds_.capacity());
         for (int thread = 0; thread < keptThreads; ++thread) startThread();
     }
 
@@ -67,31 +89,10 @@ private:
         tasksWait_.notify_all();
     }
 
-    /// The processor time that a thread has used, so that the watcher can tell work from waiting.
-    struct Clock {
-        std::optional<clockid_t> clock;  ///< Of the thread that holds it; none for a free one.
-        std::chrono::nanoseconds atLastLook{};
-
-        std::chrono::nanoseconds now() const {
-            timespec time{};
-            if (!clock || clock_gettime(*clock, &time) != 0) return {};
-            return std::chrono::seconds(time.tv_sec) + std::chrono::nanoseconds(time.tv_nsec);
-        }
-    };
-
-    /// One is free for each thread that the pool may have. Without a clock of its own, a thread
-    /// counts as blocked.
-    Clock& takeClock() {
-        Clock& free =
-            *std::ranges::find_if(clocks_, [](const Clock& clock) { return !clock.clock; });
-        clockid_t clock{};
-        if (pthread_getcpuclockid(pthread_self(), &clock) == 0) free = {clock, free.now()};
-        return free;
-    }
-
     void work() {
         std::unique_lock lock(mutex_);
-        Clock& clock = takeClock();
+        const pid_t id = gettid();
+        threadIds_.push_back(id);
         while (awaitTask(lock)) {
             Task task = std::move(tasks_.front());
             tasks_.pop_front();
@@ -102,7 +103,7 @@ private:
             lock.lock();
             ++tasksEnded_;
         }
-        clock = {};  // Under the lock, so that the watcher reads no clock of a thread that ended.
+        std::erase(threadIds_, id);
     }
 
     /// Waits for a task. False once the pool stops, and for an added thread that has idled long
@@ -125,7 +126,7 @@ private:
     }
 
     /// Sleeps while no task waits, and ends when that lasts. Otherwise it looks again after each
-    /// spell of patience, and adds a thread if none came free meanwhile.
+    /// spell of patience, and adds a thread if none came free meanwhile and too few work.
     void watch() {
         std::unique_lock lock(mutex_);
         const auto hasWork = [this] { return stopping_ || !tasks_.empty(); };
@@ -136,20 +137,22 @@ private:
                 continue;
             }
             const auto endedBefore = tasksEnded_;
-            for (Clock& clock : clocks_) clock.atLastLook = clock.now();
             tasksWait_.wait_for(lock, patienceWithBusyThreads, [this] { return stopping_; });
-            const bool isStalled = !tasks_.empty() && tasksEnded_ == endedBefore && idle_ == 0 &&
-                                   threadsThatRan() < keptThreads_;
-            if (isStalled && threads_ < threadsAtMost_ && !stopping_) addThread(lock);
+            const bool mayBeStalled = !tasks_.empty() && tasksEnded_ == endedBefore && idle_ == 0 &&
+                                      threads_ < threadsAtMost_ && !stopping_;
+            if (mayBeStalled && workingThreads(lock) < keptThreads_) addThread(lock);
         }
         hasWatcher_ = false;
     }
 
-    /// Since the watcher last looked.
-    int threadsThatRan() const {
-        return static_cast<int>(std::ranges::count_if(clocks_, [](const Clock& clock) {
-            return clock.now() - clock.atLastLook >= workOfARunningThread;
-        }));
+    /// Looks with the lock released, since a thread that waits for it is not blocked, and so that
+    /// nobody waits for the look.
+    int workingThreads(std::unique_lock<std::mutex>& lock) {
+        lookedAt_.assign(threadIds_.begin(), threadIds_.end());
+        lock.unlock();
+        const auto working = std::ranges::count_if(lookedAt_, isWorking);
+        lock.lock();
+        return static_cast<int>(working);
     }
 
     /// Has the watcher look at the tasks that wait, and starts it if there is none.
@@ -180,13 +183,14 @@ private:
 
     const int keptThreads_;
     const int threadsAtMost_;
+    std::vector<pid_t> lookedAt_;  ///< The watcher's own.
 
     std::mutex mutex_;
     std::condition_variable taskCame_;
     std::condition_variable tasksWait_;
     std::deque<Task> tasks_;
     int threads_;
-    std::vector<Clock> clocks_;
+    std::vector<pid_t> threadIds_;  ///< Of the threads that have started and not yet ended.
     int idle_ = 0;
     unsigned long long tasksEnded_ = 0;
     bool hasWatcher_ = false;

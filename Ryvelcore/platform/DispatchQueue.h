@@ -24,8 +24,9 @@ public:
     virtual void async(Task task) = 0;
 
     /// Runs several tasks at once, on threads that the serial queues and the library's own work
-    /// share. A task may block: while tasks wait and no thread comes free, more are lent, so that
-    /// blocked tasks delay the others but never stall them.
+    /// share. A task may block: while tasks wait, no thread comes free and the system finds fewer
+    /// of them working than the pool keeps, more are lent, so that blocked tasks delay the others
+    /// but never stall them. Tasks that work get no more threads, however busy the processor.
     static QueuePtr concurrent(std::string_view label);
     /// Runs one task at a time, in order.
     static QueuePtr serial(std::string_view label);

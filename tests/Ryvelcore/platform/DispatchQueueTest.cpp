@@ -2,6 +2,7 @@
 #include <WebAPI/platform/Console.h>
 #include <tests/Ryvelcore/platform/ManualQueue.h>
 #include <tests/support/Child.h>
+#include <tests/support/Threads.h>
 
 #include <gmock/gmock.h>
 
@@ -102,33 +103,51 @@ void work(std::chrono::nanoseconds span) {
     }
 }
 
-TEST(DispatchQueue, TasksThatWorkGetNoMoreThreadsThanThoseThatThePoolKeeps) {
-    const QueuePtr concurrent = DispatchQueue::concurrent("working");
-    const auto threadsBefore = threadCount();
+constexpr int keptThreads = 4;
 
-    // Long enough that no task ends in many of the watcher's looks, which would lend a thread at
-    // each look if it took working threads for blocked ones.
-    constexpr int taskCount = 16;
-    std::atomic<std::ptrdiff_t> mostThreads = 0;
-    std::vector<std::future<void>> ends;
-    for (int task = 0; task < taskCount; ++task) {
+/// Tasks that work, counted as they run.
+struct WorkingTasks {
+    std::atomic<int> running = 0;
+    std::atomic<int> mostAtOnce = 0;
+    /// Those that started while as many ran as the pool keeps threads.
+    std::atomic<int> startedBeyondTheKept = 0;
+
+    /// Yields the end of a task that works that long.
+    std::future<void> post(DispatchQueue& queue, std::chrono::nanoseconds span) {
         const auto end = std::make_shared<std::promise<void>>();
-        ends.push_back(end->get_future());
-        concurrent->async([&mostThreads, end] {
-            work(100ms);
-            const auto threads = threadCount();
-            for (auto most = mostThreads.load(); threads > most;) {
-                mostThreads.compare_exchange_weak(most, threads);
+        queue.async([this, end, span] {
+            const int atOnce = ++running;
+            if (atOnce > keptThreads) ++startedBeyondTheKept;
+            for (int most = mostAtOnce.load(); atOnce > most;) {
+                mostAtOnce.compare_exchange_weak(most, atOnce);
             }
+            work(span);
+            --running;
             end->set_value();
         });
+        return end->get_future();
     }
-    for (const std::future<void>& end : ends)
-        ASSERT_EQ(end.wait_for(ample), std::future_status::ready);
+};
 
-    // The watcher, and a few threads lent while a busy machine held the working ones back. Taken
-    // for blocked, they would have had one more thread at each look, a dozen or more.
-    EXPECT_LE(mostThreads, threadsBefore + 1 + 4);
+TEST(DispatchQueue, TasksThatWorkGetNoMoreThreadsThanThoseThatThePoolKeeps) {
+    // Where working threads wait for the processor most of the time, and lending one at each of
+    // the watcher's looks would be most tempting.
+    Support::holdToOneProcessor();
+    const QueuePtr concurrent = DispatchQueue::concurrent("working");
+
+    // Long enough that no task ends in many of the watcher's looks.
+    WorkingTasks tasks;
+    std::vector<std::future<void>> ends;
+    for (int task = 0; task < 64; ++task) ends.push_back(tasks.post(*concurrent, 100ms));
+    // On one processor that others share too, the work takes far longer than it does alone.
+    const auto deadline = std::chrono::steady_clock::now() + 4 * ample;
+    for (const std::future<void>& end : ends) {
+        ASSERT_EQ(end.wait_until(deadline), std::future_status::ready);
+    }
+
+    // Taken for blocked, working threads would have had one more thread at each look.
+    EXPECT_LE(tasks.mostAtOnce, keptThreads + 1);
+    EXPECT_LE(tasks.startedBeyondTheKept, 1);
 }
 
 TEST(DispatchQueue, ATaskNeverRunsInPlaceEvenFromItsOwnQueue) {
