@@ -53,8 +53,9 @@ bool isWorking(pid_t thread) {
 /// for a while and fewer of the pool's threads work than it keeps, the others are blocked, and the
 /// pool adds one: blocked tasks then delay the others, but never stall them, even those that they
 /// wait for. Tasks that work, such as decoding a large reply, get no more threads than the pool
-/// keeps, and so take no more memory at once: a thread that waits for a busy processor still works.
-/// A watcher, started when all threads are first busy, looks for that. It and each added thread end
+/// keeps, and so take no more memory at once: a thread that waits for a busy processor still works,
+/// and when more threads work than the pool keeps, those above that number end with their task. A
+/// watcher, started when all threads are first busy, looks for both. It and each added thread end
 /// once they have idled for a while, so that a pool that nothing blocks has only the threads that
 /// it keeps. Thread-safe.
 class Pool {
@@ -107,10 +108,11 @@ private:
     }
 
     /// Waits for a task. False once the pool stops, and for an added thread that has idled long
-    /// enough, which is to end.
+    /// enough or that the watcher found in excess, which is to end.
     bool awaitTask(std::unique_lock<std::mutex>& lock) {
         const auto hasWork = [this] { return stopping_ || !tasks_.empty(); };
-        bool isSpare = false;
+        bool isSpare = excess_ > 0 && threads_ > keptThreads_;
+        if (isSpare) --excess_;
         ++idle_;
         while (!hasWork() && !isSpare) {
             if (threads_ <= keptThreads_) {
@@ -126,7 +128,8 @@ private:
     }
 
     /// Sleeps while no task waits, and ends when that lasts. Otherwise it looks again after each
-    /// spell of patience, and adds a thread if none came free meanwhile and too few work.
+    /// spell of patience while all threads are busy: it adds a thread if none came free meanwhile
+    /// and too few of them work, and has the excess end if too many do.
     void watch() {
         std::unique_lock lock(mutex_);
         const auto hasWork = [this] { return stopping_ || !tasks_.empty(); };
@@ -138,9 +141,11 @@ private:
             }
             const auto endedBefore = tasksEnded_;
             tasksWait_.wait_for(lock, patienceWithBusyThreads, [this] { return stopping_; });
-            const bool mayBeStalled = !tasks_.empty() && tasksEnded_ == endedBefore && idle_ == 0 &&
-                                      threads_ < threadsAtMost_ && !stopping_;
-            if (mayBeStalled && workingThreads(lock) < keptThreads_) addThread(lock);
+            if (tasks_.empty() || idle_ > 0 || stopping_) continue;
+            const int working = workingThreads(lock);
+            excess_ = std::clamp(working - keptThreads_, 0, threads_ - keptThreads_);
+            const bool isStalled = tasksEnded_ == endedBefore && working < keptThreads_;
+            if (isStalled && threads_ < threadsAtMost_ && !stopping_) addThread(lock);
         }
         hasWatcher_ = false;
     }
@@ -192,6 +197,7 @@ private:
     int threads_;
     std::vector<pid_t> threadIds_;  ///< Of the threads that have started and not yet ended.
     int idle_ = 0;
+    int excess_ = 0;
     unsigned long long tasksEnded_ = 0;
     bool hasWatcher_ = false;
     bool watching_ = false;

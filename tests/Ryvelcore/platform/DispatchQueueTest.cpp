@@ -145,9 +145,36 @@ TEST(DispatchQueue, TasksThatWorkGetNoMoreThreadsThanThoseThatThePoolKeeps) {
         ASSERT_EQ(end.wait_until(deadline), std::future_status::ready);
     }
 
-    // Taken for blocked, working threads would have had one more thread at each look.
+    // A thread lent in error, while a working one briefly waited for a lock, would be found in
+    // excess and run a single task. Taken for blocked, working threads would have had one more
+    // thread at each look.
     EXPECT_LE(tasks.mostAtOnce, keptThreads + 1);
     EXPECT_LE(tasks.startedBeyondTheKept, 1);
+}
+
+TEST(DispatchQueue, ThreadsLentBesideBlockedTasksEndOnceTheyAreNoLongerNeeded) {
+    const QueuePtr concurrent = DispatchQueue::concurrent("blocked, then working");
+    const auto release = std::make_shared<std::promise<void>>();
+    const std::shared_future<void> released = release->get_future().share();
+    for (int task = 0; task < keptThreads; ++task) {
+        concurrent->async([released] { released.wait_for(ample); });
+    }
+    WorkingTasks tasks;
+    std::vector<std::future<void>> ends;
+    for (int task = 0; task < 32; ++task) ends.push_back(tasks.post(*concurrent, 50ms));
+
+    // The lent threads have worked beside the blocked ones, no more of them than the pool keeps.
+    ASSERT_EQ(ends[2 * keptThreads].wait_for(ample), std::future_status::ready);
+    EXPECT_EQ(tasks.startedBeyondTheKept, 0);
+    release->set_value();
+    for (const std::future<void>& end : ends) {
+        ASSERT_EQ(end.wait_for(ample), std::future_status::ready);
+    }
+
+    // Each thread that the blocked tasks give back starts a task beyond the kept, as may a few more
+    // before the watcher's next look, and then the excess ends. Kept on, they would all have
+    // worked until the tasks ran out.
+    EXPECT_LE(tasks.startedBeyondTheKept, 2 * keptThreads);
 }
 
 TEST(DispatchQueue, ATaskNeverRunsInPlaceEvenFromItsOwnQueue) {
