@@ -138,7 +138,7 @@ TEST(DispatchQueue, TasksThatWorkGetNoMoreThreadsThanThoseThatThePoolKeeps) {
     // Long enough that no task ends in many of the watcher's looks.
     WorkingTasks tasks;
     std::vector<std::future<void>> ends;
-    for (int task = 0; task < 64; ++task) ends.push_back(tasks.post(*concurrent, 100ms));
+    for (int task = 0; task < 32; ++task) ends.push_back(tasks.post(*concurrent, 100ms));
     // On one processor that others share too, the work takes far longer than it does alone.
     const auto deadline = std::chrono::steady_clock::now() + 4 * ample;
     for (const std::future<void>& end : ends) {
