@@ -151,7 +151,8 @@ private:
     }
 
     /// Looks with the lock released, since a thread that waits for it is not blocked, and so that
-    /// nobody waits for the look.
+    /// nobody waits for the look. It reads procfs once for each thread, some 0.015 ms: for 68
+    /// threads, under a tenth of a processor while tasks wait behind them.
     int workingThreads(std::unique_lock<std::mutex>& lock) {
         lookedAt_.assign(threadIds_.begin(), threadIds_.end());
         lock.unlock();
