@@ -118,12 +118,13 @@ public:
         return state_ == State::Queued;
     }
 
-    /// On a compiler's thread.
-    void run() {
+    /// On a compiler's thread. Yields what tells the waiters, so that the thread can let go of the
+    /// compile before: the last to hold it frees what it keeps at once, for the next to compile.
+    std::shared_ptr<std::condition_variable> run() {
         const std::chrono::nanoseconds start = timeOf(CLOCK_THREAD_CPUTIME_ID);
         {
             const std::scoped_lock lock(mutex_);
-            if (state_ != State::Queued) return;
+            if (state_ != State::Queued) return finished_;
             state_ = State::Compiling;
             clockid_t clock{};
             if (pthread_getcpuclockid(pthread_self(), &clock) == 0) clock_ = clock;
@@ -146,7 +147,7 @@ public:
         }
         compiled.reset();
         KeptMemory::getInstance().release(freed);
-        finished_.notify_all();
+        return finished_;
     }
 
     /// The compiled pattern, or null if it does not compile; nothing if it is given up, or not
@@ -164,7 +165,7 @@ public:
             const Clock::time_point now = Clock::now();
             if (now >= end) return std::nullopt;  // Not for good: it may yet end in its time.
             // A thread's own time passes no faster than the clock.
-            finished_.wait_until(lock, std::min(end, now + (mostCompileTime - spent) + 1ms));
+            finished_->wait_until(lock, std::min(end, now + (mostCompileTime - spent) + 1ms));
         }
         if (state_ == State::TooCostly) return std::nullopt;
         return compiled_.get();
@@ -189,7 +190,8 @@ private:
     const Clock::time_point asked_ = Clock::now();
 
     std::mutex mutex_;
-    std::condition_variable finished_;
+    const std::shared_ptr<std::condition_variable> finished_ =
+        std::make_shared<std::condition_variable>();
     std::size_t charge_;
     State state_;
     std::optional<clockid_t> clock_;  ///< The compiling thread's, while it compiles.
@@ -239,12 +241,14 @@ private:
         makeIcuSharedState();
         std::unique_lock lock(mutex_);
         while (!waiting_.empty()) {
-            const std::shared_ptr<Compilation> compilation = waiting_.front().lock();
+            std::shared_ptr<Compilation> compilation = waiting_.front().lock();
             waiting_.pop_front();
             if (!compilation) continue;  // Nobody wants it any more.
             ++compiling_;
             lock.unlock();
-            compilation->run();
+            const std::shared_ptr<std::condition_variable> finished = compilation->run();
+            compilation.reset();
+            finished->notify_all();
             lock.lock();
             --compiling_;
         }
