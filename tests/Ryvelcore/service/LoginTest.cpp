@@ -1,5 +1,6 @@
 #include <tests/host/Host.h>
 
+#include <atomic>
 #include <thread>
 
 namespace Ryvelcore {
@@ -184,13 +185,21 @@ TEST_F(LoginTest, ALoginIsNotAnnouncedAfterTheLogoutThatOvertookIt) {
     const auto login = user().login(alice.phone, alice.password);
     ASSERT_TRUE(reply.waitForArrival());
 
-    // The host's tasks take all four shared threads but for the library's steps in between.
+    // The host's tasks take all four shared threads but for the library's steps in between. Three
+    // of them work, rather than wait, so that the pool lends no thread even on a busy machine.
     const Resolver<void> loggedOut;
+    const auto isLoggedOut = std::make_shared<std::atomic<bool>>(false);
     const QueuePtr shared = DispatchQueue::concurrent("host");
-    for (int i = 0; i < 3; ++i) shared->async([loggedOut] { loggedOut.promise().get(); });
-    std::function<void()> logOutAtOnce = [&logOutAtOnce, shared, loggedOut] {
+    for (int i = 0; i < 3; ++i) {
+        shared->async([isLoggedOut] {
+            while (!*isLoggedOut) {
+            }
+        });
+    }
+    std::function<void()> logOutAtOnce = [&logOutAtOnce, shared, loggedOut, isLoggedOut] {
         if (!user().isLogin()) return shared->async(logOutAtOnce);
         user().logout();
+        *isLoggedOut = true;
         loggedOut.fulfill();
     };
     shared->async(logOutAtOnce);
