@@ -171,10 +171,13 @@ public:
         return compiled_.get();
     }
 
-    /// For as long as it is kept.
-    void giveUp() {
+    /// Adds the time of a match that was stopped, and gives the pattern up for as long as it is
+    /// kept once its stopped matches have had the time of one: so a busy phone, which stops them on
+    /// the clock before their time is up, learns too.
+    void chargeStoppedMatch(std::chrono::nanoseconds spent) {
         const std::scoped_lock lock(mutex_);
-        state_ = State::TooCostly;
+        stoppedMatchesTime_ += spent;
+        if (stoppedMatchesTime_ >= mostMatchTime) state_ = State::TooCostly;
     }
 
 private:
@@ -197,6 +200,7 @@ private:
     std::optional<clockid_t> clock_;  ///< The compiling thread's, while it compiles.
     std::chrono::nanoseconds startTime_{};
     std::unique_ptr<icu::RegexPattern> compiled_;
+    std::chrono::nanoseconds stoppedMatchesTime_{};
 };
 
 namespace {
@@ -319,11 +323,12 @@ Outcome matchAtStart(std::string_view pattern, std::string_view text) {
     UErrorCode status = U_ZERO_ERROR;
     const auto characters = icu::UnicodeString::fromUTF8(text);
     const std::unique_ptr<icu::RegexMatcher> matcher((*compiled)->matcher(characters, status));
-    const MatchTime time{timeOf(CLOCK_THREAD_CPUTIME_ID) + mostMatchTime, matchesEnd};
+    const std::chrono::nanoseconds start = timeOf(CLOCK_THREAD_CPUTIME_ID);
+    const MatchTime time{start + mostMatchTime, matchesEnd};
     if (U_SUCCESS(status)) matcher->setMatchCallback(mayGoOn, &time, status);
     const bool matches = U_SUCCESS(status) && matcher->lookingAt(status);
     if (U_SUCCESS(status)) return matches ? Outcome::Match : Outcome::NoMatch;
-    if (timeOf(CLOCK_THREAD_CPUTIME_ID) >= time.threadTimeEnd) compilation->giveUp();
+    compilation->chargeStoppedMatch(timeOf(CLOCK_THREAD_CPUTIME_ID) - start);
     return Outcome::TooCostly;
 }
 

@@ -35,8 +35,8 @@ private:
 
 /// Whether the text begins with a match. A pattern that does not compile matches nothing. It takes
 /// the kept compile, or starts one, and waits for it within the choice under way, else its own. A
-/// compile that takes more than a second of its thread's time, or a match more than 0.3 s, is
-/// given up for as long as the compile is kept.
+/// compile that takes more than a second of its thread's time, or matches that were stopped after
+/// 0.3 s of it in all, are given up for as long as the compile is kept.
 Outcome matchAtStart(std::string_view pattern, std::string_view text);
 
 }  // namespace Ryvelcore::Pattern
