@@ -15,9 +15,28 @@
 namespace Ryvelcore::Http::Sockets {
 namespace {
 
-std::vector<curl_socket_t>& openSockets() {
-    static auto& sockets = *new std::vector<curl_socket_t>;
+/// A socket of libcurl's, with the port of its own end once that is known. It never changes, so
+/// that a request need not ask the system about every socket.
+struct OpenSocket {
+    curl_socket_t socket;
+    int localPort = 0;
+};
+
+std::vector<OpenSocket>& openSockets() {
+    static auto& sockets = *new std::vector<OpenSocket>;
     return sockets;
+}
+
+int localPortOf(curl_socket_t socket) {
+    sockaddr_storage name{};
+    socklen_t size = sizeof name;
+    if (getsockname(socket, reinterpret_cast<sockaddr*>(&name), &size) != 0) return 0;
+    if (name.ss_family == AF_INET)
+        return ntohs(reinterpret_cast<const sockaddr_in&>(name).sin_port);
+    if (name.ss_family == AF_INET6) {
+        return ntohs(reinterpret_cast<const sockaddr_in6&>(name).sin6_port);
+    }
+    return 0;
 }
 
 /// Whether this end of the socket is at the address and port that libcurl reports; empty if the end
@@ -44,7 +63,7 @@ std::optional<bool> isAt(curl_socket_t socket, int (*end)(int, sockaddr*, sockle
 }  // namespace
 
 curl_socket_t open(const curl_sockaddr& address) noexcept {
-    std::vector<curl_socket_t>& sockets = openSockets();
+    std::vector<OpenSocket>& sockets = openSockets();
     try {
         sockets.reserve(sockets.size() + 1);
     } catch (const std::bad_alloc&) {
@@ -53,13 +72,13 @@ curl_socket_t open(const curl_sockaddr& address) noexcept {
     // Not for a host's child processes.
     const curl_socket_t socket =
         ::socket(address.family, address.socktype | SOCK_CLOEXEC, address.protocol);
-    if (socket != CURL_SOCKET_BAD) sockets.push_back(socket);
+    if (socket != CURL_SOCKET_BAD) sockets.push_back({socket});
     return socket;
 }
 
 int close(void* /*unused*/, curl_socket_t socket) noexcept {
-    std::vector<curl_socket_t>& sockets = openSockets();
-    sockets.erase(std::remove(sockets.begin(), sockets.end(), socket), sockets.end());
+    std::erase_if(openSockets(),
+                  [socket](const OpenSocket& open) { return open.socket == socket; });
     return ::close(socket);
 }
 
@@ -68,9 +87,12 @@ bool hasWaitingInput(const char* localAddress, int localPort, const char* server
     // A reset socket has lost its peer's name, and connections to different peers may share a
     // local port: so every socket at this end whose peer is the server or unknown is looked at.
     // Taking another's for this one costs no more than a new connection.
-    const std::vector<curl_socket_t>& sockets = openSockets();
-    return std::any_of(sockets.begin(), sockets.end(), [&](curl_socket_t socket) {
-        if (!isAt(socket, getsockname, localAddress, localPort).value_or(false) ||
+    std::vector<OpenSocket>& sockets = openSockets();
+    return std::any_of(sockets.begin(), sockets.end(), [&](OpenSocket& open) {
+        if (open.localPort == 0) open.localPort = localPortOf(open.socket);
+        const curl_socket_t socket = open.socket;
+        if (open.localPort != localPort ||
+            !isAt(socket, getsockname, localAddress, localPort).value_or(false) ||
             !isAt(socket, getpeername, serverAddress, serverPort).value_or(true)) {
             return false;
         }
