@@ -23,10 +23,11 @@ std::string tokenPurpose(const Membership& membership) {
            member->userName;
 }
 
-/// An earlier release's token in clear names nobody, and can only be that of the saved login.
+/// An earlier release's token in clear names nobody, not even the saved login, whose number may
+/// have passed to somebody else since: it opens for nobody, and is fetched again.
 std::string openToken(std::string_view stored, const Membership& membership) {
-    if (!membership.member() && !SecretColumn::isSealed(stored)) return "";
-    return SecretColumn::open(stored, tokenPurpose(membership));
+    return SecretColumn::isSealed(stored) ? SecretColumn::open(stored, tokenPurpose(membership))
+                                          : "";
 }
 
 void announce(const char* operation) {

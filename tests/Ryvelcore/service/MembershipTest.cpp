@@ -184,9 +184,21 @@ TEST_F(MembershipTest, AStoredTokenThatCouldNotBeClearedIsUnreadableForOthers) {
     EXPECT_THAT(Database::storedTokens(), SizeIs(1));
 }
 
+struct StoredForm {
+    const char* name;
+    void (*write)(const std::string& token);
+};
+
+void PrintTo(const StoredForm& form, std::ostream* out) {
+    *out << form.name;
+}
+
+class NextOwnerTest : public MembershipTest, public WithParamInterface<StoredForm> {};
+
 /// Alice's phone number passes to a newcomer, whose login cannot clear the stored tokens: another
 /// connection holds the file for longer than the store waits.
-TEST_F(MembershipTest, TheNextOwnerOfTheSavedNumberFetchesATokenOfHerOwnAfterARestart) {
+TEST_P(NextOwnerTest, OfTheSavedNumberFetchesATokenOfHerOwnAfterARestart) {
+    GetParam().write(city->accessToken().value());
     const std::string alicesNewNumber = "13700000003";
     const std::string newcomersPassword = "newcomer-secret";
     std::string code = user().getRegistVCode(World::appId, alicesNewNumber).get();
@@ -208,6 +220,16 @@ TEST_F(MembershipTest, TheNextOwnerOfTheSavedNumberFetchesATokenOfHerOwnAfterARe
     EXPECT_THAT(server.requests("bizinfo"),
                 ElementsAre(Field(&StandIn::Request::member, newcomer)));
 }
+
+void keepSealed(const std::string& /*token*/) {}
+
+void storeInClear(const std::string& token) {
+    Database::run("UPDATE T_SERVICE SET ACCESS_TOKEN_ = '" + token + "' WHERE ID_ = 101");
+}
+
+INSTANTIATE_TEST_SUITE_P(, NextOwnerTest,
+                         Values(StoredForm{"SealedForAlice", keepSealed},
+                                StoredForm{"InClearByAnEarlierRelease", storeInClear}));
 
 /// The argument is the user id and the user name of the saved login, then the token that she finds
 /// stored, if any; each without spaces.

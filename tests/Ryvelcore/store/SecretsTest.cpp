@@ -69,19 +69,18 @@ TEST_F(SecretsTest, TokenAndExchangeKeyServeTheNextRun) {
     EXPECT_THAT(server.messages(), ElementsAre("sysinfo", "bizinfo"));
 }
 
-TEST_F(SecretsTest, ValuesThatAnEarlierReleaseLeftInClearAreReadAndSealedAtTheNextWrite) {
+/// A token in clear names no member, so it serves nobody; the city's key serves all.
+TEST_F(SecretsTest, AKeyThatAnEarlierReleaseLeftInClearIsReadAndSealedAtTheNextWriteItsTokenNot) {
     Database::run(
         "UPDATE T_SERVICE SET EXCHANGE_KEY_ = 'old key', ACCESS_TOKEN_ = 'old token' "
         "WHERE ID_ = 101");
 
     const ServiceInfoPtr stored = storedCity();
     EXPECT_EQ(stored->exchageKey(), "old key");
-    EXPECT_EQ(stored->accessToken(), "old token");
+    EXPECT_EQ(stored->accessToken(), "");
 
     ASSERT_TRUE(DataManager::getInstance().updateServiceInfo(stored));
-    ASSERT_TRUE(DataManager::getInstance().updateServiceAccessToken(stored));
-    EXPECT_THAT(Support::contentOf(Database::file()),
-                Not(AnyOf(HasSubstr("old key"), HasSubstr("old token"))));
+    EXPECT_THAT(Support::contentOf(Database::file()), Not(HasSubstr("old key")));
 }
 
 TEST_F(SecretsTest, ATokenThatAnEarlierReleaseSealedForTheUserNameAloneIsFetchedAgain) {
