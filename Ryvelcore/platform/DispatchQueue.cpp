@@ -152,13 +152,16 @@ private:
 
     /// Looks with the lock released, since a thread that waits for it is not blocked, and so that
     /// nobody waits for the look. It reads procfs once for each thread, some 0.015 ms: for 68
-    /// threads, under a tenth of a processor while tasks wait behind them.
+    /// threads, under a tenth of a processor while tasks wait behind them. A thread that has
+    /// started but not yet come for a task counts as working, as it will be, however long it waits
+    /// for a processor first.
     int workingThreads(std::unique_lock<std::mutex>& lock) {
+        const auto starting = threads_ - std::ssize(threadIds_);
         lookedAt_.assign(threadIds_.begin(), threadIds_.end());
         lock.unlock();
         const auto working = std::ranges::count_if(lookedAt_, isWorking);
         lock.lock();
-        return static_cast<int>(working);
+        return static_cast<int>(starting + working);
     }
 
     /// Has the watcher look at the tasks that wait, and starts it if there is none.

@@ -177,6 +177,34 @@ TEST(DispatchQueue, ThreadsLentBesideBlockedTasksEndOnceTheyAreNoLongerNeeded) {
     EXPECT_LE(tasks.startedBeyondTheKept, 2 * keptThreads);
 }
 
+/// Where a thread that the pool lends waits long for the processor before it takes a task.
+TEST(DispatchQueue, ThreadsLentBesideBlockedTasksOnABusyProcessorWorkNoMoreThanThoseKept) {
+    Support::holdToOneProcessor();
+    std::vector<std::jthread> load;
+    for (int loop = 0; loop < 16; ++loop) {
+        load.emplace_back([](const std::stop_token& stop) {
+            while (!stop.stop_requested()) {
+            }
+        });
+    }
+    const QueuePtr concurrent = DispatchQueue::concurrent("blocked on a busy processor");
+    const auto release = std::make_shared<std::promise<void>>();
+    const std::shared_future<void> released = release->get_future().share();
+    for (int task = 0; task < keptThreads; ++task) {
+        concurrent->async([released] { released.wait_for(ample); });
+    }
+    WorkingTasks tasks;
+    std::vector<std::future<void>> ends;
+    for (int task = 0; task < 3 * keptThreads; ++task)
+        ends.push_back(tasks.post(*concurrent, 50ms));
+
+    for (const std::future<void>& end : ends) {
+        ASSERT_EQ(end.wait_for(4 * ample), std::future_status::ready);
+    }
+    EXPECT_EQ(tasks.startedBeyondTheKept, 0);
+    release->set_value();
+}
+
 TEST(DispatchQueue, ATaskNeverRunsInPlaceEvenFromItsOwnQueue) {
     const QueuePtr queue = DispatchQueue::serial("serial");
     std::string order;
