@@ -8,8 +8,12 @@
 namespace Ryvelcore::PatternCost {
 namespace {
 
-// Measured on ICU 72: one set keeps at most about 11 KiB ([\p{L}--\p{Lu}]), anything else at most
-// a few tens of bytes for each byte of the pattern, and a pattern about 64 KiB beyond.
+// Measured on ICU 72, for each set: one of characters and ranges alone keeps about 1.2 KiB,
+// whatever its script, width or case folding, and at most 8 bytes more for each byte of its text;
+// one with a class, a property, a nested set or an operation up to about 8 KiB ([\p{Mn}\p{Cn}]),
+// and so does a property alone. Anything else keeps at most a few tens of bytes for each byte of
+// the pattern, and a pattern about 64 KiB beyond.
+constexpr std::size_t mostKeptByPlainSet = std::size_t{2} << 10;
 constexpr std::size_t mostKeptBySet = std::size_t{11} << 10;
 constexpr std::size_t mostKeptByByte = 64;
 constexpr std::size_t keptByPattern = std::size_t{64} << 10;
@@ -20,6 +24,11 @@ constexpr double nanosecondsForAByteOfAPath = 16;
 constexpr double nanosecondsForAWordOfTheFrame = 1;
 constexpr double mostNanosecondsForASave = 10'000;
 
+/// The letter of an escape that stands for a class of characters, such as `\d`, or a property.
+bool isClassOrProperty(char letter) {
+    return std::string_view("dDhHsSvVwWpPRX").find(letter) != std::string_view::npos;
+}
+
 /// The length of the UTF-8 character that starts the rest.
 std::size_t characterLength(std::string_view rest) {
     const auto lead = static_cast<unsigned char>(rest.front());
@@ -27,25 +36,47 @@ std::size_t characterLength(std::string_view rest) {
     return std::min(length, rest.size());
 }
 
-/// The length of the escape or character that starts the rest. `\c` takes whatever follows it.
+/// How many of the digits that start the rest, up to the most, in hexadecimal or else in decimal.
+std::size_t digitsAt(std::string_view rest, std::size_t most, bool isHexadecimal) {
+    const auto isDigit = [isHexadecimal](char character) {
+        const auto byte = static_cast<unsigned char>(character);
+        return (isHexadecimal ? std::isxdigit(byte) : std::isdigit(byte)) != 0;
+    };
+    const auto end = std::ranges::find_if_not(rest.substr(0, most), isDigit);
+    return static_cast<std::size_t>(end - rest.begin());
+}
+
+/// The length of the escape or character that starts the rest, which tells its kind: `\c` takes
+/// whatever follows it, a backreference or an octal character its digits, and a hexadecimal
+/// character, a property or a named group what its braces or digits hold.
 std::size_t tokenLength(std::string_view rest) {
     if (!rest.starts_with('\\') || rest.size() < 2) return characterLength(rest);
-    if (rest[1] == 'c' && rest.size() > 2) return 2 + characterLength(rest.substr(2));
-    if (rest.size() > 2 && rest[2] == '{' && std::string_view("pPNx").find(rest[1]) != rest.npos) {
-        return std::min(rest.find('}'), rest.size() - 1) + 1;
+    const char letter = rest[1];
+    const std::string_view after = rest.substr(2);
+    if (letter == 'c' && !after.empty()) return 2 + characterLength(after);
+    const bool isInBraces =
+        after.starts_with('{') && std::string_view("pPNx").find(letter) != rest.npos;
+    if (isInBraces || (after.starts_with('<') && letter == 'k')) {
+        return std::min(rest.find(isInBraces ? '}' : '>'), rest.size() - 1) + 1;
     }
+    if (std::isdigit(static_cast<unsigned char>(letter)) != 0) return 2 + digitsAt(after, 8, false);
+    const std::size_t hexadecimalDigits = letter == 'x'   ? 2
+                                          : letter == 'u' ? 4
+                                          : letter == 'U' ? 8
+                                                          : 0;
+    if (hexadecimalDigits > 0) return 2 + digitsAt(after, hexadecimalDigits, true);
     return 1 + characterLength(rest.substr(1));
 }
 
 /// ICU reads quoted text as plain characters wherever it stands, and an empty quotation as
-/// nothing at all: so the pattern is read with each quoted character as a plain letter.
+/// nothing at all: so the pattern is read with each quoted ASCII character as a plain letter.
 std::string withoutQuotations(std::string_view pattern) {
     std::string plain;
     plain.reserve(pattern.size());
     while (!pattern.empty()) {
         if (pattern.starts_with("\\Q")) {
             const std::size_t end = std::min(pattern.find("\\E", 2), pattern.size());
-            plain.append(end - 2, 'q');
+            for (const char byte : pattern.substr(2, end - 2)) plain += byte < 0 ? byte : 'q';
             pattern.remove_prefix(std::min(end + 2, pattern.size()));
         } else {
             const std::size_t length = tokenLength(pattern);
@@ -77,23 +108,88 @@ std::size_t openingLength(std::string_view rest) {
     return rest.substr(opening).starts_with(']') ? opening + 1 : opening;
 }
 
-/// The words that a bracket or quantifier adds to the frame at most: three for a group that
-/// captures, and two for a counted loop, unless ICU writes out a single item up to ten times.
-std::size_t frameWordsOf(std::string_view rest, char before) {
+struct Set {
+    std::size_t length = 0;
+    std::size_t brackets = 0;  ///< Its own and those of the sets within it.
+    bool isPlain = true;       ///< Of characters and ranges alone.
+};
+
+/// The set that starts the rest. Within it, an escaped letter may be a class or a property, a colon
+/// a class, a brace a string, and a doubled `&` or `-` an operation on sets; other escapes are
+/// characters.
+Set setAt(std::string_view rest) {
+    Set set{openingLength(rest), 1};
+    for (int depth = 1; set.length < rest.size() && depth > 0;) {
+        const std::string_view inside = rest.substr(set.length);
+        std::size_t length = tokenLength(inside);
+        if (inside.starts_with('[')) {
+            length = openingLength(inside);
+            ++depth;
+            ++set.brackets;
+            set.isPlain = false;
+        } else if (inside.starts_with(']')) {
+            --depth;
+        } else if (inside.starts_with('\\')
+                       ? length > 1 && isClassOrProperty(inside[1])
+                       : inside.starts_with(':') || inside.starts_with('{') ||
+                             inside.starts_with("&&") || inside.starts_with("--")) {
+            set.isPlain = false;
+        }
+        set.length += length;
+    }
+    return set;
+}
+
+/// An item that stands for one character of the text, over which ICU loops without a word of the
+/// frame: a character, escaped or not, or a class escape such as `\d`. Not a set, a property, `.`,
+/// an anchor, a backreference, a group or a quantifier.
+bool isOneCharacter(std::string_view item) {
+    if (item.starts_with('\\')) {
+        return item.size() > 1 && std::string_view("pPkbBAzZG123456789").find(item[1]) == item.npos;
+    }
+    return item.size() > 1 || std::string_view(".^$()[]|*+?{}").find(item.front()) == item.npos;
+}
+
+/// An item that ICU writes out when a count of at most ten repeats it, as it takes one position of
+/// the text: a set, a property, `.`, an anchor, a backreference, a class escape, or a character
+/// whose case folding is one character, which only ASCII tells cheaply.
+bool isOnePosition(std::string_view item) {
+    if (item.starts_with('\\')) {
+        return item.size() > 1 && std::string_view("xuUNc0").find(item[1]) == item.npos;
+    }
+    return item.size() == 1 && std::string_view("()[|*+?{}").find(item.front()) == item.npos &&
+           item.front() > 0;
+}
+
+bool isLazyOrPossessive(std::string_view afterQuantifier) {
+    return afterQuantifier.starts_with('?') || afterQuantifier.starts_with('+');
+}
+
+/// The words that a bracket or quantifier adds to the frame at most, as measured on ICU 72: three
+/// for a group that captures; for `*` and `+`, one unless it is lazy, possessive or over a single
+/// character; for a count, two without an upper bound, and else one unless ICU writes it out.
+std::size_t frameWordsOf(std::string_view rest, std::string_view previous) {
     if (rest.starts_with('(')) {
         const bool isNamed = rest.size() > 3 && rest.starts_with("(?<") &&
                              std::isalpha(static_cast<unsigned char>(rest[3]));
         return !rest.starts_with("(?") || isNamed ? 3 : 0;
     }
-    if (rest.starts_with('*') || rest.starts_with('+')) return 1;
+    const bool followsAQuantifier =
+        previous == "*" || previous == "+" || previous == "?" || previous == "}";
+    if (rest.starts_with('+') && followsAQuantifier) return 0;  // It makes that possessive.
+    if (rest.starts_with('*') || rest.starts_with('+')) {
+        return isLazyOrPossessive(rest.substr(1)) || isOneCharacter(previous) ? 0 : 1;
+    }
     if (!rest.starts_with('{')) return 0;
-    const std::string_view interval = rest.substr(1, rest.find('}') - 1);
-    const std::string_view upper = interval.substr(interval.find(',') + 1);
+    const std::size_t end = std::min(rest.find('}'), rest.size() - 1);
+    const std::string_view interval = rest.substr(1, end - 1);
+    const std::size_t comma = interval.find(',');
+    if (comma + 1 == interval.size()) return 2;
+    const std::string_view upper = comma == interval.npos ? interval : interval.substr(comma + 1);
+    const bool isSmall = upper == "10" || (upper.size() == 1 && std::isdigit(upper.front()) != 0);
     const bool isWrittenOut =
-        before != ')' &&
-        (upper == "10" ||
-         (upper.size() == 1 && std::isdigit(static_cast<unsigned char>(upper.front())) != 0));
-    return isWrittenOut ? 0 : 2;
+        isSmall && !isLazyOrPossessive(rest.substr(end + 1)) && isOnePosition(previous);
+    return isWrittenOut ? 0 : 1;
 }
 
 struct Steps {
@@ -103,22 +199,18 @@ struct Steps {
 
 /// The most that one path runs between two saves, and what each save copies. A path that reaches
 /// the end of an alternative goes on after its group.
-Steps stepsOf(std::string_view pattern) {
-    const std::string plain = withoutQuotations(pattern);
+Steps stepsOf(const std::string& plain) {
     std::string_view rest = plain;
     std::vector<std::size_t> longestAlternativeOfGroup{0};  // Of the groups that are open.
     std::size_t path = 0;
     Steps steps;
-    int setDepth = 0;
-    char before = 0;
+    std::string_view previous;
     while (!rest.empty()) {
-        std::size_t length = tokenLength(rest);
+        std::string_view token = rest.substr(0, tokenLength(rest));
         const char first = rest.front();
         if (first == '[') {
-            length = openingLength(rest);
-            if (setDepth++ == 0) ++path;
-        } else if (setDepth > 0) {
-            if (first == ']') --setDepth;
+            token = rest.substr(0, setAt(rest).length);
+            ++path;
         } else if (first == '|') {
             longestAlternativeOfGroup.back() = std::max(longestAlternativeOfGroup.back(), path);
             path = 0;
@@ -128,12 +220,12 @@ Steps stepsOf(std::string_view pattern) {
                 path = std::max(path, longestAlternativeOfGroup.back());
                 longestAlternativeOfGroup.pop_back();
             }
-            steps.frameWords += frameWordsOf(rest, before);
-            path += length;
+            steps.frameWords += frameWordsOf(rest, previous);
+            path += token.size();
         }
         steps.longestPath = std::max(steps.longestPath, path);
-        before = first;
-        rest.remove_prefix(length);
+        previous = first == '[' ? "]" : token;
+        rest.remove_prefix(token.size());
     }
     steps.longestPath =
         std::max(steps.longestPath, *std::ranges::max_element(longestAlternativeOfGroup));
@@ -141,21 +233,41 @@ Steps stepsOf(std::string_view pattern) {
     return steps;
 }
 
+/// What the sets keep at most: each plain one what such a set keeps, and each bracket of another
+/// what the worst set keeps. Where comments may hide where a set ends, every bracket.
+std::size_t keptBySets(const std::string& plain) {
+    if (mayHaveComments(plain)) {
+        return static_cast<std::size_t>(std::ranges::count(plain, '[')) * mostKeptBySet;
+    }
+    std::size_t kept = 0;
+    for (std::string_view rest = plain; !rest.empty();) {
+        if (!rest.starts_with('[')) {
+            rest.remove_prefix(tokenLength(rest));
+            continue;
+        }
+        const Set set = setAt(rest);
+        kept += set.isPlain ? mostKeptByPlainSet : set.brackets * mostKeptBySet;
+        rest.remove_prefix(set.length);
+    }
+    return kept;
+}
+
 }  // namespace
 
 std::size_t keptBytes(std::string_view pattern) {
-    std::size_t sets = static_cast<std::size_t>(std::ranges::count(pattern, '['));
-    for (const std::string_view escape : {"\\p", "\\P", "\\N"}) {
+    std::size_t properties = 0;
+    for (const std::string_view escape : {"\\p", "\\P"}) {
         for (auto at = pattern.find(escape); at != std::string_view::npos;
              at = pattern.find(escape, at + 1)) {
-            ++sets;
+            ++properties;
         }
     }
-    return sets * mostKeptBySet + pattern.size() * mostKeptByByte + keptByPattern;
+    return keptBySets(withoutQuotations(pattern)) + properties * mostKeptBySet +
+           pattern.size() * mostKeptByByte + keptByPattern;
 }
 
 bool hasCostlySteps(std::string_view pattern) {
-    const Steps steps = stepsOf(pattern);
+    const Steps steps = stepsOf(withoutQuotations(pattern));
     const double save = nanosecondsForAByteOfAPath * static_cast<double>(steps.longestPath) +
                         nanosecondsForAWordOfTheFrame * static_cast<double>(steps.frameWords);
     return save > mostNanosecondsForASave;

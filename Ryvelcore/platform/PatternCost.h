@@ -7,8 +7,9 @@
 /// was measured to take, so that it bounds every pattern, whatever its shape.
 namespace Ryvelcore::PatternCost {
 
-/// The memory that its compile keeps: every `[`, `\p`, `\P` and `\N` at the most that one set
-/// keeps, every other byte at the most that a byte of anything else keeps, and a pattern's own.
+/// The memory that its compile keeps: a set of characters and ranges alone at the most that such a
+/// set keeps; every `[` of another set, and every `\p` and `\P`, at the most that any set keeps;
+/// every byte at the most that a byte of anything keeps; and a pattern's own.
 std::size_t keptBytes(std::string_view pattern);
 
 /// Whether a match may run for too long between two of ICU's looks at the time. ICU looks once
