@@ -9,14 +9,14 @@ namespace Ryvelcore::PatternCost {
 namespace {
 
 // Measured on ICU 72, for each set: one of characters and ranges alone keeps about 1.2 KiB,
-// whatever its script, width or case folding, and at most 8 bytes more for each byte of its text;
-// one with a class, a property, a nested set or an operation up to about 8 KiB ([\p{Mn}\p{Cn}]),
-// and so does a property alone. Anything else keeps at most a few tens of bytes for each byte of
-// the pattern, and a pattern about 64 KiB beyond.
+// whatever its script, width or case folding; one with a class, a property, a nested set or an
+// operation up to about 8 KiB ([\p{Mn}\p{Cn}]), and so does a property alone. Beyond that, anything
+// keeps at most 36 bytes for each byte of the pattern, and a pattern up to about 62 KiB for the
+// characters at which a match may begin (`\w|y`).
 constexpr std::size_t mostKeptByPlainSet = std::size_t{2} << 10;
 constexpr std::size_t mostKeptBySet = std::size_t{11} << 10;
 constexpr std::size_t mostKeptByByte = 64;
-constexpr std::size_t keptByPattern = std::size_t{64} << 10;
+constexpr std::size_t keptByPattern = std::size_t{128} << 10;
 
 // Measured on ICU 72, at each save: at most 11 ns for a byte of the path that follows, such as
 // `\B`, and 0.7 ns for a word of the frame. Bounded so, 10,000 saves take at most 0.1 s.

@@ -264,6 +264,9 @@ std::string withDockNumbers(int first) {
 
 std::vector<RealCity> realCities() {
     const std::string longNumber = repeated("1", 59);
+    // ICU compiles these loops in a time that grows with the square of their number, and a
+    // sanitizer's checks of its memory make that seventy times as long: past the compile's second.
+    const int prefixesOfAnyLength = isSanitized ? 4000 : 12'000;
     return {
         {"stations between anchors", {listOf(2000, "^", "$")}, "12000", "99999"},
         {"stations in groups that capture", {listOf(2000, "(", ")")}, "12000", "99999"},
@@ -292,7 +295,10 @@ std::vector<RealCity> realCities() {
          {withDockLetters(2000), withDockLetters(2000, 12'001), withDockLetters(2000, 14'001)},
          "15000b",
          "16001"},
-        {"prefixes of any length", {listOf(12'000, "", "\\d+")}, "22000123", "22001123"},
+        {"prefixes of any length",
+         {listOf(prefixesOfAnyLength, "", "\\d+")},
+         std::to_string(10'000 + prefixesOfAnyLength) + "123",
+         std::to_string(10'001 + prefixesOfAnyLength) + "123"},
         {"two districts with dock numbers",
          {withDockNumbers(10'001), withDockNumbers(15'001)},
          "20000-12",
