@@ -29,6 +29,10 @@ bool isClassOrProperty(char letter) {
     return std::string_view("dDhHsSvVwWpPRX").find(letter) != std::string_view::npos;
 }
 
+bool isAscii(char byte) {
+    return static_cast<unsigned char>(byte) < 0x80;
+}
+
 /// The length of the UTF-8 character that starts the rest.
 std::size_t characterLength(std::string_view rest) {
     const auto lead = static_cast<unsigned char>(rest.front());
@@ -42,13 +46,14 @@ std::size_t digitsAt(std::string_view rest, std::size_t most, bool isHexadecimal
         const auto byte = static_cast<unsigned char>(character);
         return (isHexadecimal ? std::isxdigit(byte) : std::isdigit(byte)) != 0;
     };
-    const auto end = std::ranges::find_if_not(rest.substr(0, most), isDigit);
-    return static_cast<std::size_t>(end - rest.begin());
+    const std::string_view digits = rest.substr(0, most);
+    return static_cast<std::size_t>(std::ranges::find_if_not(digits, isDigit) - digits.begin());
 }
 
 /// The length of the escape or character that starts the rest, which tells its kind: `\c` takes
 /// whatever follows it, a backreference or an octal character its digits, and a hexadecimal
-/// character, a property or a named group what its braces or digits hold.
+/// character, a property or a named group what its braces or digits hold. ICU ends braces at an
+/// escape too, as `\x7D` is a closing one.
 std::size_t tokenLength(std::string_view rest) {
     if (!rest.starts_with('\\') || rest.size() < 2) return characterLength(rest);
     const char letter = rest[1];
@@ -57,7 +62,8 @@ std::size_t tokenLength(std::string_view rest) {
     const bool isInBraces =
         after.starts_with('{') && std::string_view("pPNx").find(letter) != rest.npos;
     if (isInBraces || (after.starts_with('<') && letter == 'k')) {
-        return std::min(rest.find(isInBraces ? '}' : '>'), rest.size() - 1) + 1;
+        const std::size_t end = rest.find_first_of(isInBraces ? "}\\" : ">\\", 2);
+        return end == rest.npos ? rest.size() : rest[end] == '\\' ? end : end + 1;
     }
     if (std::isdigit(static_cast<unsigned char>(letter)) != 0) return 2 + digitsAt(after, 8, false);
     const std::size_t hexadecimalDigits = letter == 'x'   ? 2
@@ -76,7 +82,7 @@ std::string withoutQuotations(std::string_view pattern) {
     while (!pattern.empty()) {
         if (pattern.starts_with("\\Q")) {
             const std::size_t end = std::min(pattern.find("\\E", 2), pattern.size());
-            for (const char byte : pattern.substr(2, end - 2)) plain += byte < 0 ? byte : 'q';
+            for (const char byte : pattern.substr(2, end - 2)) plain += isAscii(byte) ? 'q' : byte;
             pattern.remove_prefix(std::min(end + 2, pattern.size()));
         } else {
             const std::size_t length = tokenLength(pattern);
@@ -147,7 +153,8 @@ bool isOneCharacter(std::string_view item) {
     if (item.starts_with('\\')) {
         return item.size() > 1 && std::string_view("pPkbBAzZG123456789").find(item[1]) == item.npos;
     }
-    return item.size() > 1 || std::string_view(".^$()[]|*+?{}").find(item.front()) == item.npos;
+    return item.size() > 1 ||
+           (item.size() == 1 && std::string_view(".^$()[]|*+?{}").find(item.front()) == item.npos);
 }
 
 /// An item that ICU writes out when a count of at most ten repeats it, as it takes one position of
@@ -158,7 +165,7 @@ bool isOnePosition(std::string_view item) {
         return item.size() > 1 && std::string_view("xuUNc0").find(item[1]) == item.npos;
     }
     return item.size() == 1 && std::string_view("()[|*+?{}").find(item.front()) == item.npos &&
-           item.front() > 0;
+           isAscii(item.front());
 }
 
 bool isLazyOrPossessive(std::string_view afterQuantifier) {
@@ -234,10 +241,12 @@ Steps stepsOf(const std::string& plain) {
 }
 
 /// What the sets keep at most: each plain one what such a set keeps, and each bracket of another
-/// what the worst set keeps. Where comments may hide where a set ends, every bracket.
-std::size_t keptBySets(const std::string& plain) {
+/// what the worst set keeps. Where comments may hide where a set ends, or a quotation that ICU
+/// reads as a comment, every bracket of the pattern as it stands.
+std::size_t keptBySets(std::string_view pattern) {
+    const std::string plain = withoutQuotations(pattern);
     if (mayHaveComments(plain)) {
-        return static_cast<std::size_t>(std::ranges::count(plain, '[')) * mostKeptBySet;
+        return static_cast<std::size_t>(std::ranges::count(pattern, '[')) * mostKeptBySet;
     }
     std::size_t kept = 0;
     for (std::string_view rest = plain; !rest.empty();) {
@@ -262,8 +271,8 @@ std::size_t keptBytes(std::string_view pattern) {
             ++properties;
         }
     }
-    return keptBySets(withoutQuotations(pattern)) + properties * mostKeptBySet +
-           pattern.size() * mostKeptByByte + keptByPattern;
+    return keptBySets(pattern) + properties * mostKeptBySet + pattern.size() * mostKeptByByte +
+           keptByPattern;
 }
 
 bool hasCostlySteps(std::string_view pattern) {

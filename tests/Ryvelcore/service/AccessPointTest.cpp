@@ -69,6 +69,9 @@ TEST(Rule, IsAnchoredAtTheStartOnlyAndIgnoresCase) {
         {"ab\\d", "AB1", true},
         {"\\p{Han}{2}\\d", "东区1", true},
         {"[12", "12", false},
+        {"*", "1", false},
+        {"+1", "1", false},
+        {"\\Q\\E*", "1", false},
         {repeated("2000|", 5000) + "1001", "1001", true},
         {repeated("2[0-9]{3}|", 50) + "1[0-9]{3}", "1001", true},
     };
@@ -431,27 +434,45 @@ TEST_F(Routing, WhatTheProcessKeepsCompiledStaysWithin64MiBWhateverTheRules) {
     if (isSanitized) GTEST_SKIP() << "A sanitizer's own memory would count";
     loadCity();
     const ServiceAccessPointPtr westPoint = city->accessPoints().back();
-    // The largest city that may be, a rule of 128 KiB, beside rules of sets that each keep as much
-    // as their charge allows.
+    // The largest city that may be, a rule of 128 KiB, beside rules that each keep as much as their
+    // charge allows, or more, were their sets read wrong.
     westPoint->rule = listOf(11'915, "^100", "$");
-    ServiceInfo::AccessPoints points;
-    for (int i = 0; i < 16; ++i) {
-        points.push_back(std::make_shared<ServiceAccessPoint>(
-            withRule(repeated("x[a]", 11'900) + std::to_string(i))));
-    }
-    points.push_back(westPoint);
-    city->setAccessPoints(points);
+    const struct {
+        const char* name;
+        std::string rule;
+        int count;
+        std::size_t leastGivenUp;
+    } kinds[] = {
+        {"sets of a character", repeated("x[a]", 11'900), 16, 14},
+        {"sets behind an escaped brace",
+         repeated("\\N{SPACE\\x7D" + repeated("[a]", 200) + "a{1}|", 212), 16, 16},
+        {"sets behind a quotation in a comment", "(?x)#\\Q\n" + repeated("[\\w]", 150), 100, 60},
+    };
     const auto allocated = [] {
         const struct mallinfo2 memory = mallinfo2();
         return static_cast<double>(memory.uordblks + memory.hblkhd) / (1 << 20);
     };
-    const double before = allocated();
+    for (const auto& [name, rule, count, leastGivenUp] : kinds) {
+        city->setAccessPoints({});
+        baseOfRentalAt("10021915");  // Lets the rules before go.
+        // First, so that the others cannot take its room.
+        ServiceInfo::AccessPoints points{westPoint};
+        for (int i = 0; i < count; ++i) {
+            points.push_back(
+                std::make_shared<ServiceAccessPoint>(withRule(rule + std::to_string(i))));
+        }
+        city->setAccessPoints(points);
+        const std::size_t givenUpBefore = startingWith("A rule was given up", output).size();
+        const double before = allocated();
 
-    EXPECT_EQ(baseWithinAFewRentalsAt("10021915"), west);
+        EXPECT_EQ(baseWithinAFewRentalsAt("10021915"), west) << name;
+        // A station that no rule takes waits for every compile.
+        EXPECT_EQ(baseOfRentalAt("99999"), main) << name;
 
-    EXPECT_LT(allocated() - before, 64);
-    // At least the fourteen that do not fit beside the others.
-    EXPECT_GE(startingWith("A rule was given up", output).size(), 14);
+        EXPECT_LT(allocated() - before, 64) << name;
+        EXPECT_GE(startingWith("A rule was given up", output).size() - givenUpBefore, leastGivenUp)
+            << name;
+    }
 }
 
 TEST_F(Routing, OtherRequestsSpreadOverTheAccessPointsAndUseTheDefaultOnlyWithoutAny) {
