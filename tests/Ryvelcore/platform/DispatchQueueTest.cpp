@@ -152,13 +152,19 @@ TEST(DispatchQueue, TasksThatWorkGetNoMoreThreadsThanThoseThatThePoolKeeps) {
     EXPECT_LE(tasks.startedBeyondTheKept, 1);
 }
 
-TEST(DispatchQueue, ThreadsLentBesideBlockedTasksEndOnceTheyAreNoLongerNeeded) {
-    const QueuePtr concurrent = DispatchQueue::concurrent("blocked, then working");
+/// Blocks as many threads as the pool keeps, until the promise is kept.
+std::shared_ptr<std::promise<void>> blockTheKeptThreads(DispatchQueue& queue) {
     const auto release = std::make_shared<std::promise<void>>();
     const std::shared_future<void> released = release->get_future().share();
     for (int task = 0; task < keptThreads; ++task) {
-        concurrent->async([released] { released.wait_for(ample); });
+        queue.async([released] { released.wait_for(ample); });
     }
+    return release;
+}
+
+TEST(DispatchQueue, ThreadsLentBesideBlockedTasksEndOnceTheyAreNoLongerNeeded) {
+    const QueuePtr concurrent = DispatchQueue::concurrent("blocked, then working");
+    const auto release = blockTheKeptThreads(*concurrent);
     WorkingTasks tasks;
     std::vector<std::future<void>> ends;
     for (int task = 0; task < 32; ++task) ends.push_back(tasks.post(*concurrent, 50ms));
@@ -188,11 +194,7 @@ TEST(DispatchQueue, ThreadsLentBesideBlockedTasksOnABusyProcessorWorkNoMoreThanT
         });
     }
     const QueuePtr concurrent = DispatchQueue::concurrent("blocked on a busy processor");
-    const auto release = std::make_shared<std::promise<void>>();
-    const std::shared_future<void> released = release->get_future().share();
-    for (int task = 0; task < keptThreads; ++task) {
-        concurrent->async([released] { released.wait_for(ample); });
-    }
+    const auto release = blockTheKeptThreads(*concurrent);
     WorkingTasks tasks;
     std::vector<std::future<void>> ends;
     for (int task = 0; task < 3 * keptThreads; ++task)
