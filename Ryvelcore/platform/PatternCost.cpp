@@ -33,22 +33,30 @@ bool isAscii(char byte) {
     return static_cast<unsigned char>(byte) < 0x80;
 }
 
-/// The length of the UTF-8 character that starts the rest.
+/// The length of the UTF-8 character that starts the rest. ICU reads a byte that starts none, or
+/// that lacks the bytes that must follow it, as a character of its own, and what follows as usual.
 std::size_t characterLength(std::string_view rest) {
     const auto lead = static_cast<unsigned char>(rest.front());
     const std::size_t length = lead < 0xC0 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-    return std::min(length, rest.size());
+    std::size_t end = 1;
+    while (end < std::min(length, rest.size()) &&
+           (static_cast<unsigned char>(rest[end]) & 0xC0) == 0x80)
+        ++end;
+    return end;
 }
 
-/// How many of the digits that start the rest, up to the most, in hexadecimal or else in decimal.
-std::size_t digitsAt(std::string_view rest, std::size_t most, bool isHexadecimal) {
-    const auto isDigit = [isHexadecimal](char character) {
-        const auto byte = static_cast<unsigned char>(character);
-        return (isHexadecimal ? std::isxdigit(byte) : std::isdigit(byte)) != 0;
-    };
-    const std::string_view digits = rest.substr(0, most);
-    return static_cast<std::size_t>(std::ranges::find_if_not(digits, isDigit) - digits.begin());
+/// How many of the bytes that start the rest, up to the most, are of the kind.
+template <typename Kind>
+std::size_t countAt(std::string_view rest, std::size_t most, Kind isOfTheKind) {
+    const std::string_view start = rest.substr(0, most);
+    const auto end = std::ranges::find_if_not(
+        start, [&](char byte) { return isOfTheKind(static_cast<unsigned char>(byte)) != 0; });
+    return static_cast<std::size_t>(end - start.begin());
 }
+
+const auto isDigit = [](unsigned char byte) { return std::isdigit(byte); };
+const auto isHexadecimalDigit = [](unsigned char byte) { return std::isxdigit(byte); };
+const auto isLetterOrDigit = [](unsigned char byte) { return std::isalnum(byte); };
 
 /// The length of the escape or character that starts the rest, which tells its kind: `\c` takes
 /// whatever follows it, a backreference or an octal character its digits, and a hexadecimal
@@ -59,18 +67,21 @@ std::size_t tokenLength(std::string_view rest) {
     const char letter = rest[1];
     const std::string_view after = rest.substr(2);
     if (letter == 'c' && !after.empty()) return 2 + characterLength(after);
-    const bool isInBraces =
-        after.starts_with('{') && std::string_view("pPNx").find(letter) != rest.npos;
-    if (isInBraces || (after.starts_with('<') && letter == 'k')) {
-        const std::size_t end = rest.find_first_of(isInBraces ? "}\\" : ">\\", 2);
+    if (after.starts_with('{') && std::string_view("pPNx").find(letter) != rest.npos) {
+        const std::size_t end = rest.find_first_of("}\\", 2);
         return end == rest.npos ? rest.size() : rest[end] == '\\' ? end : end + 1;
     }
-    if (std::isdigit(static_cast<unsigned char>(letter)) != 0) return 2 + digitsAt(after, 8, false);
+    // A group's name has letters and digits alone; in a set, `\k` is a letter.
+    if (after.starts_with('<') && letter == 'k') {
+        const std::size_t end = 3 + countAt(after.substr(1), after.size(), isLetterOrDigit);
+        return rest.substr(end).starts_with('>') ? end + 1 : end;
+    }
+    if (isDigit(static_cast<unsigned char>(letter)) != 0) return 2 + countAt(after, 8, isDigit);
     const std::size_t hexadecimalDigits = letter == 'x'   ? 2
                                           : letter == 'u' ? 4
                                           : letter == 'U' ? 8
                                                           : 0;
-    if (hexadecimalDigits > 0) return 2 + digitsAt(after, hexadecimalDigits, true);
+    if (hexadecimalDigits > 0) return 2 + countAt(after, hexadecimalDigits, isHexadecimalDigit);
     return 1 + characterLength(rest.substr(1));
 }
 

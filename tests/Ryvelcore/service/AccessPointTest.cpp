@@ -447,6 +447,8 @@ TEST_F(Routing, WhatTheProcessKeepsCompiledStaysWithin64MiBWhateverTheRules) {
         {"sets behind an escaped brace",
          repeated("\\N{SPACE\\x7D" + repeated("[a]", 200) + "a{1}|", 212), 16, 16},
         {"sets behind a quotation in a comment", "(?x)#\\Q\n" + repeated("[\\w]", 150), 100, 60},
+        {"sets behind a set's escaped letter", "[\\k<]" + repeated("[a]", 40'000) + ">]", 16, 16},
+        {"sets behind a byte that starts no character", repeated("\xF4[a]|", 25'000), 16, 16},
     };
     const auto allocated = [] {
         const struct mallinfo2 memory = mallinfo2();
