@@ -204,7 +204,8 @@ std::size_t frameWordsOf(std::string_view rest, std::string_view previous) {
     const std::size_t comma = interval.find(',');
     if (comma + 1 == interval.size()) return 2;
     const std::string_view upper = comma == interval.npos ? interval : interval.substr(comma + 1);
-    const bool isSmall = upper == "10" || (upper.size() == 1 && std::isdigit(upper.front()) != 0);
+    const bool isSmall =
+        upper == "10" || (upper.size() == 1 && isDigit(static_cast<unsigned char>(upper.front())));
     const bool isWrittenOut =
         isSmall && !isLazyOrPossessive(rest.substr(end + 1)) && isOnePosition(previous);
     return isWrittenOut ? 0 : 1;

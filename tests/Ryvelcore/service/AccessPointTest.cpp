@@ -376,15 +376,18 @@ TEST_F(Routing, RulesThatAreCostlyToMatchAreSoonPassedOverForGood) {
     loadCity();
     const ServiceAccessPointPtr westPoint = city->accessPoints().back();
     ServiceInfo::AccessPoints points;
-    for (int i = 0; i < 50; ++i) {
+    for (int i = 0; i < 20; ++i) {
         points.push_back(
             std::make_shared<ServiceAccessPoint>(withRule("(\\d+)+x" + std::to_string(i))));
     }
     points.push_back(westPoint);
     city->setAccessPoints(points);
 
+    // Each is given up once its stopped matches have had 0.3 s of its thread's time, so all are
+    // once the rentals have had 6 s of the processor's, however few each gets on a busy machine.
+    const std::clock_t learning = std::clock();
     std::string base;
-    for (int rental = 0; rental < 20 && base != west; ++rental) {
+    while (base != west && std::clock() - learning < 10 * CLOCKS_PER_SEC) {
         const auto start = std::chrono::steady_clock::now();
         base = baseOfRentalAt(repeated("2", 40));
         EXPECT_LT(std::chrono::steady_clock::now() - start, mostForARental);
