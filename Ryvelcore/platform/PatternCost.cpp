@@ -1,8 +1,8 @@
 #include <Ryvelcore/platform/PatternCost.h>
 
 #include <algorithm>
-#include <cctype>
-#include <string>
+#include <array>
+#include <optional>
 #include <vector>
 
 namespace Ryvelcore::PatternCost {
@@ -11,8 +11,8 @@ namespace {
 // Measured on ICU 72, for each set: one of characters and ranges alone keeps about 1.2 KiB,
 // whatever its script, width or case folding; one with a class, a property, a nested set or an
 // operation up to about 8 KiB ([\p{Mn}\p{Cn}]), and so does a property alone. Beyond that, anything
-// keeps at most 36 bytes for each byte of the pattern, and a pattern up to about 62 KiB for the
-// characters at which a match may begin (`\w|y`).
+// keeps at most 39 bytes for each byte of the pattern (`x{0,10}`, which ICU writes out), and a
+// pattern up to about 62 KiB for the characters at which a match may begin (`\w|y`).
 constexpr std::size_t mostKeptByPlainSet = std::size_t{2} << 10;
 constexpr std::size_t mostKeptBySet = std::size_t{11} << 10;
 constexpr std::size_t mostKeptByByte = 64;
@@ -24,273 +24,275 @@ constexpr double nanosecondsForAByteOfAPath = 16;
 constexpr double nanosecondsForAWordOfTheFrame = 1;
 constexpr double mostNanosecondsForASave = 10'000;
 
-/// The letter of an escape that stands for a class of characters, such as `\d`, or a property.
-bool isClassOrProperty(char letter) {
-    return std::string_view("dDhHsSvVwWpPRX").find(letter) != std::string_view::npos;
+// The most that ICU copies into the frame: three words for a group that captures, two for a loop.
+constexpr std::size_t mostWordsOfAGroup = 3;
+constexpr std::size_t mostWordsOfALoop = 2;
+
+constexpr std::string_view punctuation = "!\"#$%&'()*+,-./:;<=>?@[\\]^_`{|}~";
+
+bool isIn(std::string_view bytes, char byte) {
+    return byte != '\0' && bytes.find(byte) != std::string_view::npos;
 }
 
-bool isAscii(char byte) {
-    return static_cast<unsigned char>(byte) < 0x80;
+bool isLetterOrDigit(char byte) {
+    return (byte >= 'a' && byte <= 'z') || (byte >= 'A' && byte <= 'Z') ||
+           (byte >= '0' && byte <= '9');
 }
 
-/// The length of the UTF-8 character that starts the rest. ICU reads a byte that starts none, or
-/// that lacks the bytes that must follow it, as a character of its own, and what follows as usual.
-std::size_t characterLength(std::string_view rest) {
-    const auto lead = static_cast<unsigned char>(rest.front());
-    const std::size_t length = lead < 0xC0 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-    std::size_t end = 1;
-    while (end < std::min(length, rest.size()) &&
-           (static_cast<unsigned char>(rest[end]) & 0xC0) == 0x80)
-        ++end;
-    return end;
+/// A byte beyond ASCII, which ICU reads as part of a character, or as one of its own where it is
+/// not well formed: in either case a character that stands for itself.
+bool isWide(std::string_view rest) {
+    return !rest.empty() && static_cast<unsigned char>(rest.front()) >= 0x80;
 }
 
-/// How many of the bytes that start the rest, up to the most, are of the kind.
-template <typename Kind>
-std::size_t countAt(std::string_view rest, std::size_t most, Kind isOfTheKind) {
-    const std::string_view start = rest.substr(0, most);
+/// The length of the character that stands for itself, which starts the rest, else 0: a letter, a
+/// digit, punctuation that means nothing where it stands or escaped punctuation, or a byte beyond
+/// ASCII.
+std::size_t literalLength(std::string_view rest, bool isInASet) {
+    if (rest.empty()) return 0;
+    const char first = rest.front();
+    const std::string_view plain = isInASet ? " !\"#%',/:;<=>@_`~.*+?()|" : " !\"#%&',-/:;<=>@_`~";
+    if (isLetterOrDigit(first) || isIn(plain, first) || isWide(rest)) return 1;
+    const bool isEscaped = first == '\\' && rest.size() > 1;
+    return isEscaped && isIn(punctuation, rest[1]) ? 2 : 0;
+}
+
+/// `\d` and the other escapes that stand for a class of single characters.
+bool isClassEscape(std::string_view rest) {
+    return rest.size() > 1 && rest.front() == '\\' && isIn("dDsSwW", rest[1]);
+}
+
+/// The length of the name, of letters, digits, `_` and `=` alone, that starts the text.
+std::size_t nameLength(std::string_view text) {
     const auto end = std::ranges::find_if_not(
-        start, [&](char byte) { return isOfTheKind(static_cast<unsigned char>(byte)) != 0; });
-    return static_cast<std::size_t>(end - start.begin());
+        text, [](char byte) { return isLetterOrDigit(byte) || byte == '_' || byte == '='; });
+    return static_cast<std::size_t>(end - text.begin());
 }
 
-const auto isDigit = [](unsigned char byte) { return std::isdigit(byte); };
-const auto isHexadecimalDigit = [](unsigned char byte) { return std::isxdigit(byte); };
-const auto isLetterOrDigit = [](unsigned char byte) { return std::isalnum(byte); };
+/// The length of the property, such as `\p{Han}`, that starts the rest, else 0.
+std::size_t propertyLength(std::string_view rest) {
+    if (!rest.starts_with("\\p{") && !rest.starts_with("\\P{")) return 0;
+    const std::size_t end = 3 + nameLength(rest.substr(3));
+    return end > 3 && rest.substr(end).starts_with('}') ? end + 1 : 0;
+}
 
-/// The length of the escape or character that starts the rest, which tells its kind: `\c` takes
-/// whatever follows it, a backreference or an octal character its digits, and a hexadecimal
-/// character, a property or a named group what its braces or digits hold. ICU ends braces at an
-/// escape too, as `\x7D` is a closing one.
-std::size_t tokenLength(std::string_view rest) {
-    if (!rest.starts_with('\\') || rest.size() < 2) return characterLength(rest);
-    const char letter = rest[1];
-    const std::string_view after = rest.substr(2);
-    if (letter == 'c' && !after.empty()) return 2 + characterLength(after);
-    if (after.starts_with('{') && std::string_view("pPNx").find(letter) != rest.npos) {
-        const std::size_t end = rest.find_first_of("}\\", 2);
-        return end == rest.npos ? rest.size() : rest[end] == '\\' ? end : end + 1;
+/// The length of the class, such as `[:digit:]`, that starts the rest, else 0.
+std::size_t classLength(std::string_view rest) {
+    if (!rest.starts_with("[:")) return 0;
+    const std::size_t start = rest.starts_with("[:^") ? 3 : 2;
+    const std::size_t end = start + nameLength(rest.substr(start));
+    return end > start && rest.substr(end).starts_with(":]") ? end + 2 : 0;
+}
+
+/// Whether a `[:` that starts no class, as `[:-]`, surely opens a set. ICU reads a class's name up
+/// to a colon, and gives it up unless a `]` follows, escaped or not; so does it at the end.
+bool opensASet(std::string_view rest) {
+    std::size_t at = rest.starts_with("[:^") ? 4 : 3;  // Whatever comes first joins the name.
+    if (at > rest.size() || rest[at - 1] == '\\') return false;
+    for (; at < rest.size(); ++at) {
+        const char next = at + 1 < rest.size() ? rest[at + 1] : '\0';
+        if (rest[at] == ':') return next != ']' && next != '\\';
+        if (rest[at] == '\\' && (next == ':' || !isIn(punctuation, next))) return false;
+        at += rest[at] == '\\' ? 1 : 0;
     }
-    // A group's name has letters and digits alone; in a set, `\k` is a letter.
-    if (after.starts_with('<') && letter == 'k') {
-        const std::size_t end = 3 + countAt(after.substr(1), after.size(), isLetterOrDigit);
-        return rest.substr(end).starts_with('>') ? end + 1 : end;
-    }
-    if (isDigit(static_cast<unsigned char>(letter)) != 0) return 2 + countAt(after, 8, isDigit);
-    const std::size_t hexadecimalDigits = letter == 'x'   ? 2
-                                          : letter == 'u' ? 4
-                                          : letter == 'U' ? 8
-                                                          : 0;
-    if (hexadecimalDigits > 0) return 2 + countAt(after, hexadecimalDigits, isHexadecimalDigit);
-    return 1 + characterLength(rest.substr(1));
+    return true;
 }
 
-/// ICU reads quoted text as plain characters wherever it stands, and an empty quotation as
-/// nothing at all: so the pattern is read with each quoted ASCII character as a plain letter.
-std::string withoutQuotations(std::string_view pattern) {
-    std::string plain;
-    plain.reserve(pattern.size());
-    while (!pattern.empty()) {
-        if (pattern.starts_with("\\Q")) {
-            const std::size_t end = std::min(pattern.find("\\E", 2), pattern.size());
-            for (const char byte : pattern.substr(2, end - 2)) plain += isAscii(byte) ? 'q' : byte;
-            pattern.remove_prefix(std::min(end + 2, pattern.size()));
-        } else {
-            const std::size_t length = tokenLength(pattern);
-            plain += pattern.substr(0, length);
-            pattern.remove_prefix(length);
-        }
-    }
-    return plain;
-}
-
-/// Comments and free spacing hide from this reading where sets and alternatives are.
-bool mayHaveComments(std::string_view pattern) {
-    for (auto start = pattern.find("(?"); start != std::string_view::npos;
-         start = pattern.find("(?", start + 1)) {
-        const std::string_view flags = pattern.substr(start + 2);
-        const std::string_view letters =
-            flags.substr(0, flags.find_first_not_of("abcdefghijklmnopqrstuvwxyz"
-                                                    "ABCDEFGHIJKLMNOPQRSTUVWXYZ-"));
-        if (flags.starts_with('#') || letters.find_first_of("xX") != std::string_view::npos) {
-            return true;
-        }
-    }
-    return false;
-}
-
-/// The opening of a set, in which a first "]" stands for itself.
-std::size_t openingLength(std::string_view rest) {
-    const std::size_t opening = rest.starts_with("[^") ? 2 : 1;
-    return rest.substr(opening).starts_with(']') ? opening + 1 : opening;
-}
-
-struct Set {
-    std::size_t length = 0;
-    std::size_t brackets = 0;  ///< Its own and those of the sets within it.
-    bool isPlain = true;       ///< Of characters and ranges alone.
+enum class Kind {
+    Character,  ///< Of a single case folding, escaped or not, or a class escape such as `\d`.
+    Wide,       ///< Beyond ASCII, whose case folding may be several characters.
+    Position,   ///< A set, a property or `.`: one position, over which a loop copies a word.
+    Anchor,     ///< Matches no character, as `^` and `(?i)` do.
+    Group,      ///< Opens a group, which copies three words if it captures.
+    End,        ///< Ends one.
+    Alternative,
+    Quantifier,
 };
 
-/// The set that starts the rest. Within it, an escaped letter may be a class or a property, a colon
-/// a class, a brace a string, and a doubled `&` or `-` an operation on sets; other escapes are
-/// characters.
-Set setAt(std::string_view rest) {
-    Set set{openingLength(rest), 1};
-    for (int depth = 1; set.length < rest.size() && depth > 0;) {
+struct Token {
+    Kind kind;
+    std::size_t length;
+    std::size_t frameWords = 0;
+    bool isPlainSet = false;  ///< Of characters and ranges alone.
+};
+
+/// The set that starts the rest, if it is read whole: of characters and ranges, classes, properties
+/// and intersections.
+std::optional<Token> setAt(std::string_view rest) {
+    if (const std::size_t length = classLength(rest)) return Token{Kind::Position, length};
+    if (rest.starts_with("[:") && !opensASet(rest)) return std::nullopt;
+    Token set{Kind::Position, rest.starts_with("[^") ? std::size_t{2} : 1, 0, true};
+    const std::size_t first = set.length;
+    for (bool followsACharacter = false; set.length < rest.size();) {
         const std::string_view inside = rest.substr(set.length);
-        std::size_t length = tokenLength(inside);
-        if (inside.starts_with('[')) {
-            length = openingLength(inside);
-            ++depth;
-            ++set.brackets;
-            set.isPlain = false;
-        } else if (inside.starts_with(']')) {
-            --depth;
-        } else if (inside.starts_with('\\')
-                       ? length > 1 && isClassOrProperty(inside[1])
-                       : inside.starts_with(':') || inside.starts_with('{') ||
-                             inside.starts_with("&&") || inside.starts_with("--")) {
-            set.isPlain = false;
+        if (inside.starts_with(']') && set.length > first) {
+            ++set.length;
+            return set;
         }
+        std::size_t length = literalLength(inside, true);
+        bool isCharacter = length > 0;
+        if (inside.starts_with('-') && (set.length == first || inside.starts_with("-]"))) {
+            length = 1;  // A dash that starts or ends a set stands for itself.
+        } else if (inside.starts_with('-') && followsACharacter) {
+            length = 1 + literalLength(inside.substr(1), true);
+            if (length == 1) return std::nullopt;
+            isCharacter = false;
+        } else if (inside.starts_with("&&") && set.length > first) {
+            length = 2;
+            set.isPlainSet = false;
+        } else if (length == 0) {
+            length =
+                isClassEscape(inside) ? 2 : std::max(classLength(inside), propertyLength(inside));
+            if (length == 0) return std::nullopt;
+            set.isPlainSet = false;
+        }
+        followsACharacter = isCharacter;
         set.length += length;
     }
-    return set;
+    return std::nullopt;
 }
 
-/// An item that stands for one character of the text, over which ICU loops without a word of the
-/// frame: a character, escaped or not, or a class escape such as `\d`. Not a set, a property, `.`,
-/// an anchor, a backreference, a group or a quantifier.
-bool isOneCharacter(std::string_view item) {
-    if (item.starts_with('\\')) {
-        return item.size() > 1 && std::string_view("pPkbBAzZG123456789").find(item[1]) == item.npos;
+/// The item that starts the rest, if the reading knows it whole.
+std::optional<Token> itemAt(std::string_view rest) {
+    if (rest.starts_with('[')) return setAt(rest);
+    if (rest.starts_with("(?:")) return Token{Kind::Group, 3};
+    if (rest.starts_with("(?i)")) return Token{Kind::Anchor, 4};  // The flag is on already.
+    if (rest.starts_with("(?")) return std::nullopt;
+    if (rest.starts_with("\\b") || rest.starts_with("\\B")) return Token{Kind::Anchor, 2};
+    if (isClassEscape(rest)) return Token{Kind::Character, 2};
+    if (const std::size_t length = propertyLength(rest)) return Token{Kind::Position, length};
+    static constexpr std::string_view signs = "()|^$.";
+    static constexpr std::array signKinds{Kind::Group,  Kind::End,    Kind::Alternative,
+                                          Kind::Anchor, Kind::Anchor, Kind::Position};
+    if (const std::size_t sign = signs.find(rest.front()); sign != std::string_view::npos) {
+        return Token{signKinds.at(sign), 1,
+                     signKinds.at(sign) == Kind::Group ? mostWordsOfAGroup : 0};
     }
-    return item.size() > 1 ||
-           (item.size() == 1 && std::string_view(".^$()[]|*+?{}").find(item.front()) == item.npos);
+    const std::size_t length = literalLength(rest, false);
+    if (length == 0) return std::nullopt;
+    return Token{isWide(rest) ? Kind::Wide : Kind::Character, length};
 }
 
-/// An item that ICU writes out when a count of at most ten repeats it, as it takes one position of
-/// the text: a set, a property, `.`, an anchor, a backreference, a class escape, or a character
-/// whose case folding is one character, which only ASCII tells cheaply.
-bool isOnePosition(std::string_view item) {
-    if (item.starts_with('\\')) {
-        return item.size() > 1 && std::string_view("xuUNc0").find(item[1]) == item.npos;
+/// The digits that start the text: how many, and their value up to a thousand.
+std::pair<std::size_t, int> digitsAt(std::string_view text) {
+    std::size_t length = 0;
+    int value = 0;
+    for (; length < text.size() && text[length] >= '0' && text[length] <= '9'; ++length) {
+        value = std::min(value * 10 + (text[length] - '0'), 1000);
     }
-    return item.size() == 1 && std::string_view("()[|*+?{}").find(item.front()) == item.npos &&
-           isAscii(item.front());
+    return {length, value};
 }
 
-bool isLazyOrPossessive(std::string_view afterQuantifier) {
-    return afterQuantifier.starts_with('?') || afterQuantifier.starts_with('+');
+bool isGreedy(std::string_view afterQuantifier) {
+    return !afterQuantifier.starts_with('?') && !afterQuantifier.starts_with('+');
 }
 
-/// The words that a bracket or quantifier adds to the frame at most, as measured on ICU 72: three
-/// for a group that captures; for `*` and `+`, one unless it is lazy, possessive or over a single
-/// character; for a count, two without an upper bound, and else one unless ICU writes it out.
-std::size_t frameWordsOf(std::string_view rest, std::string_view previous) {
-    if (rest.starts_with('(')) {
-        const bool isNamed = rest.size() > 3 && rest.starts_with("(?<") &&
-                             std::isalpha(static_cast<unsigned char>(rest[3]));
-        return !rest.starts_with("(?") || isNamed ? 3 : 0;
+/// The quantifier that starts the rest, over an item of the kind, with the words that it adds to
+/// the frame as measured on ICU 72: for `*` and `+`, one unless it loops over a single character;
+/// for a count, two without an upper bound, and else one unless ICU writes it out, as it does when
+/// the count is greedy, at most ten and over one position; for `?`, none.
+std::optional<Token> quantifierAt(std::string_view rest, Kind over) {
+    const bool isOverAnItem = over == Kind::Character || over == Kind::Wide ||
+                              over == Kind::Position || over == Kind::End;
+    if (!isOverAnItem) return std::nullopt;
+    Token quantifier{Kind::Quantifier, 1};
+    if (rest.starts_with('{')) {
+        const auto [lowerLength, lower] = digitsAt(rest.substr(1));
+        const bool hasComma = rest.substr(1 + lowerLength).starts_with(',');
+        const auto [upperLength, upper] =
+            hasComma ? digitsAt(rest.substr(2 + lowerLength)) : std::pair(lowerLength, lower);
+        quantifier.length = 2 + lowerLength + (hasComma ? 1 + upperLength : 0);
+        if (lowerLength == 0 || rest.substr(quantifier.length - 1, 1) != "}") return std::nullopt;
+        const bool isOverAPosition = over == Kind::Character || over == Kind::Position;
+        const bool isWrittenOut =
+            upper <= 10 && isGreedy(rest.substr(quantifier.length)) && isOverAPosition;
+        quantifier.frameWords = upperLength == 0 ? mostWordsOfALoop : isWrittenOut ? 0 : 1;
+    } else if (rest.starts_with('*') || rest.starts_with('+')) {
+        quantifier.frameWords = over == Kind::Character || over == Kind::Wide ? 0 : 1;
+    } else if (!rest.starts_with('?')) {
+        return std::nullopt;
     }
-    const bool followsAQuantifier =
-        previous == "*" || previous == "+" || previous == "?" || previous == "}";
-    if (rest.starts_with('+') && followsAQuantifier) return 0;  // It makes that possessive.
-    if (rest.starts_with('*') || rest.starts_with('+')) {
-        return isLazyOrPossessive(rest.substr(1)) || isOneCharacter(previous) ? 0 : 1;
-    }
-    if (!rest.starts_with('{')) return 0;
-    const std::size_t end = std::min(rest.find('}'), rest.size() - 1);
-    const std::string_view interval = rest.substr(1, end - 1);
-    const std::size_t comma = interval.find(',');
-    if (comma + 1 == interval.size()) return 2;
-    const std::string_view upper = comma == interval.npos ? interval : interval.substr(comma + 1);
-    const bool isSmall =
-        upper == "10" || (upper.size() == 1 && isDigit(static_cast<unsigned char>(upper.front())));
-    const bool isWrittenOut =
-        isSmall && !isLazyOrPossessive(rest.substr(end + 1)) && isOnePosition(previous);
-    return isWrittenOut ? 0 : 1;
+    quantifier.length += isGreedy(rest.substr(quantifier.length)) ? 0 : 1;
+    return quantifier;
 }
 
-struct Steps {
-    std::size_t longestPath = 0;  ///< In bytes, a set counting as one.
+/// What a pattern costs at most, as far as it is read whole.
+struct Reading {
+    std::size_t plainSets = 0;
     std::size_t frameWords = 0;
+    std::size_t longestPath = 0;  ///< In bytes, a set counting as one.
 };
 
-/// The most that one path runs between two saves, and what each save copies. A path that reaches
-/// the end of an alternative goes on after its group.
-Steps stepsOf(const std::string& plain) {
-    std::string_view rest = plain;
-    std::vector<std::size_t> longestAlternativeOfGroup{0};  // Of the groups that are open.
-    std::size_t path = 0;
-    Steps steps;
-    std::string_view previous;
-    while (!rest.empty()) {
-        std::string_view token = rest.substr(0, tokenLength(rest));
-        const char first = rest.front();
-        if (first == '[') {
-            token = rest.substr(0, setAt(rest).length);
-            ++path;
-        } else if (first == '|') {
-            longestAlternativeOfGroup.back() = std::max(longestAlternativeOfGroup.back(), path);
-            path = 0;
-        } else {
-            if (first == '(') longestAlternativeOfGroup.push_back(0);
-            if (first == ')' && longestAlternativeOfGroup.size() > 1) {
-                path = std::max(path, longestAlternativeOfGroup.back());
-                longestAlternativeOfGroup.pop_back();
-            }
-            steps.frameWords += frameWordsOf(rest, previous);
-            path += token.size();
-        }
-        steps.longestPath = std::max(steps.longestPath, path);
-        previous = first == '[' ? "]" : token;
-        rest.remove_prefix(token.size());
+/// The frame words of a text that the reading did not read whole: every bracket opens a group that
+/// captures, and every quantifier is a loop.
+std::size_t mostFrameWordsOf(std::string_view text) {
+    std::size_t words = 0;
+    for (const char byte : text) {
+        words += byte == '(' ? mostWordsOfAGroup : isIn("*+?{", byte) ? mostWordsOfALoop : 0;
     }
-    steps.longestPath =
-        std::max(steps.longestPath, *std::ranges::max_element(longestAlternativeOfGroup));
-    if (mayHaveComments(plain)) steps.longestPath = plain.size();
-    return steps;
+    return words;
 }
 
-/// What the sets keep at most: each plain one what such a set keeps, and each bracket of another
-/// what the worst set keeps. Where comments may hide where a set ends, or a quotation that ICU
-/// reads as a comment, every bracket of the pattern as it stands.
-std::size_t keptBySets(std::string_view pattern) {
-    const std::string plain = withoutQuotations(pattern);
-    if (mayHaveComments(plain)) {
-        return static_cast<std::size_t>(std::ranges::count(pattern, '[')) * mostKeptBySet;
-    }
-    std::size_t kept = 0;
-    for (std::string_view rest = plain; !rest.empty();) {
-        if (!rest.starts_with('[')) {
-            rest.remove_prefix(tokenLength(rest));
-            continue;
+/// Reads the pattern item by item, for the most that one path runs between two saves, and what
+/// each save copies. A path that reaches the end of an alternative goes on after its group. Where
+/// the reading meets what it does not know, the rest costs the most: the path runs through the
+/// whole pattern.
+Reading readingOf(std::string_view pattern) {
+    std::vector<std::size_t> longestAlternativeOfGroup{0};  // Of the groups that are open.
+    std::size_t path = 0;
+    Reading reading;
+    Kind previous = Kind::Alternative;  // A pattern starts as an alternative does.
+    for (std::string_view rest = pattern; !rest.empty();) {
+        std::optional<Token> token = quantifierAt(rest, previous);
+        if (!token) token = itemAt(rest);
+        if (!token || (token->kind == Kind::End && longestAlternativeOfGroup.size() == 1)) {
+            reading.frameWords += mostFrameWordsOf(rest);
+            reading.longestPath = pattern.size();
+            return reading;
         }
-        const Set set = setAt(rest);
-        kept += set.isPlain ? mostKeptByPlainSet : set.brackets * mostKeptBySet;
-        rest.remove_prefix(set.length);
+        if (token->kind == Kind::Group) {
+            longestAlternativeOfGroup.push_back(0);
+        } else if (token->kind == Kind::End) {
+            path = std::max(path, longestAlternativeOfGroup.back());
+            longestAlternativeOfGroup.pop_back();
+        } else if (token->kind == Kind::Alternative) {
+            longestAlternativeOfGroup.back() = std::max(longestAlternativeOfGroup.back(), path);
+            path = 0;
+        }
+        reading.frameWords += token->frameWords;
+        reading.plainSets += token->isPlainSet ? 1 : 0;
+        path += token->kind == Kind::Alternative ? 0 : rest.starts_with('[') ? 1 : token->length;
+        reading.longestPath = std::max(reading.longestPath, path);
+        previous = token->kind;
+        rest.remove_prefix(token->length);
     }
-    return kept;
+    reading.longestPath =
+        std::max(reading.longestPath, *std::ranges::max_element(longestAlternativeOfGroup));
+    return reading;
+}
+
+/// Every `[`, `\p`, `\P` and `\N` of the text, each of which may open a set.
+std::size_t mostSetsOf(std::string_view text) {
+    std::size_t sets = 0;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        const bool isEscape = text[at] == '\\' && at + 1 < text.size() && isIn("pPN", text[at + 1]);
+        sets += text[at] == '[' || isEscape ? 1 : 0;
+    }
+    return sets;
 }
 
 }  // namespace
 
 std::size_t keptBytes(std::string_view pattern) {
-    std::size_t properties = 0;
-    for (const std::string_view escape : {"\\p", "\\P"}) {
-        for (auto at = pattern.find(escape); at != std::string_view::npos;
-             at = pattern.find(escape, at + 1)) {
-            ++properties;
-        }
-    }
-    return keptBySets(pattern) + properties * mostKeptBySet + pattern.size() * mostKeptByByte +
-           keptByPattern;
+    return mostSetsOf(pattern) * mostKeptBySet -
+           readingOf(pattern).plainSets * (mostKeptBySet - mostKeptByPlainSet) +
+           pattern.size() * mostKeptByByte + keptByPattern;
 }
 
 bool hasCostlySteps(std::string_view pattern) {
-    const Steps steps = stepsOf(withoutQuotations(pattern));
-    const double save = nanosecondsForAByteOfAPath * static_cast<double>(steps.longestPath) +
-                        nanosecondsForAWordOfTheFrame * static_cast<double>(steps.frameWords);
+    const Reading reading = readingOf(pattern);
+    const double save = nanosecondsForAByteOfAPath * static_cast<double>(reading.longestPath) +
+                        nanosecondsForAWordOfTheFrame * static_cast<double>(reading.frameWords);
     return save > mostNanosecondsForASave;
 }
 

@@ -46,6 +46,15 @@ std::string repeated(const std::string& text, int count) {
     return result;
 }
 
+/// ICU reads a class's name up to its own ":]", so that this is a set of letters, and what follows
+/// it is read as usual.
+const std::string classNameThatHidesAProperty = "[[:L}\\p{L:]]";
+
+/// Many alternatives, each followed by a frame of many groups, which every save copies.
+const std::string stepsBehindAClassName = classNameThatHidesAProperty +
+                                          "?(?:" + repeated("|", 20'000) + ")" +
+                                          repeated("()", 50'000) + "y";
+
 /// A rule that lists the stations from `first` on, each between `before` and `after`.
 std::string listOf(int count, const std::string& before, const std::string& after,
                    int first = 10'001) {
@@ -127,6 +136,7 @@ TEST(Rule, EveryMatchKeepsItsBoundWhateverItsStepsHide) {
          forks + "1(\\Q\\E?#[)" + repeated("\\B", 30'000) + "]"},
         {"groups that every save copies",
          repeated("()", 30'000) + "(?:" + repeated("x|", 20'000) + "y)"},
+        {"groups behind a class's name", stepsBehindAClassName},
     };
     for (const auto& [name, rule] : rules) {
         const auto start = threadTime();
@@ -400,6 +410,28 @@ TEST_F(Routing, RulesThatAreCostlyToMatchAreSoonPassedOverForGood) {
     EXPECT_LT(std::clock() - start, CLOCKS_PER_SEC * 3 / 10);
 }
 
+TEST_F(Routing, RulesThatHideTheirStepsAreEachPassedOverWithinAChoice) {
+    loadCity();
+    const ServiceAccessPointPtr westPoint = city->accessPoints().back();
+    westPoint->rule = "7\\d";
+    ServiceInfo::AccessPoints points;
+    for (int i = 0; i < 6; ++i) {
+        points.push_back(std::make_shared<ServiceAccessPoint>(
+            withRule(stepsBehindAClassName + std::to_string(i))));
+    }
+    points.push_back(westPoint);
+    city->setAccessPoints(points);
+
+    for (int rental = 0; rental < 6; ++rental) {
+        const auto start = std::chrono::steady_clock::now();
+        const std::clock_t processorStart = std::clock();
+        EXPECT_EQ(baseOfRentalAt("701"), west);
+        // A choice's three seconds and a fifth, in the processor's time, however busy the machine.
+        EXPECT_LT(std::clock() - processorStart, CLOCKS_PER_SEC * 32 / 10);
+        EXPECT_LT(std::chrono::steady_clock::now() - start, mostForARental);
+    }
+}
+
 TEST_F(Routing, HundredsOfRulesThatAreSlowToCompileTakeAFewThreadsAndTheSoundOneRoutesLater) {
     loadCity();
     const ServiceAccessPointPtr westPoint = city->accessPoints().back();
@@ -452,6 +484,8 @@ TEST_F(Routing, WhatTheProcessKeepsCompiledStaysWithin64MiBWhateverTheRules) {
         {"sets behind a quotation in a comment", "(?x)#\\Q\n" + repeated("[\\w]", 150), 100, 60},
         {"sets behind a set's escaped letter", "[\\k<]" + repeated("[a]", 40'000) + ">]", 16, 16},
         {"sets behind a byte that starts no character", repeated("\xF4[a]|", 25'000), 16, 16},
+        {"sets behind a class's name",
+         classNameThatHidesAProperty + repeated("[:Mn:]", 5000) + "q1|2", 40, 40},
     };
     const auto allocated = [] {
         const struct mallinfo2 memory = mallinfo2();
