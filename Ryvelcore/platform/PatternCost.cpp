@@ -29,14 +29,11 @@ constexpr std::size_t mostWordsOfAGroup = 3;
 constexpr std::size_t mostWordsOfALoop = 2;
 
 constexpr std::string_view punctuation = "!\"#$%&'()*+,-./:;<=>?@[\\]^_`{|}~";
+constexpr std::string_view lettersAndDigits =
+    "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
 
 bool isIn(std::string_view bytes, char byte) {
     return byte != '\0' && bytes.find(byte) != std::string_view::npos;
-}
-
-bool isLetterOrDigit(char byte) {
-    return (byte >= 'a' && byte <= 'z') || (byte >= 'A' && byte <= 'Z') ||
-           (byte >= '0' && byte <= '9');
 }
 
 /// A byte beyond ASCII, which ICU reads as part of a character, or as one of its own where it is
@@ -52,7 +49,7 @@ std::size_t literalLength(std::string_view rest, bool isInASet) {
     if (rest.empty()) return 0;
     const char first = rest.front();
     const std::string_view plain = isInASet ? " !\"#%',/:;<=>@_`~.*+?()|" : " !\"#%&',-/:;<=>@_`~";
-    if (isLetterOrDigit(first) || isIn(plain, first) || isWide(rest)) return 1;
+    if (isIn(lettersAndDigits, first) || isIn(plain, first) || isWide(rest)) return 1;
     const bool isEscaped = first == '\\' && rest.size() > 1;
     return isEscaped && isIn(punctuation, rest[1]) ? 2 : 0;
 }
@@ -65,7 +62,7 @@ bool isClassEscape(std::string_view rest) {
 /// The length of the name, of letters, digits, `_` and `=` alone, that starts the text.
 std::size_t nameLength(std::string_view text) {
     const auto end = std::ranges::find_if_not(
-        text, [](char byte) { return isLetterOrDigit(byte) || byte == '_' || byte == '='; });
+        text, [](char byte) { return isIn(lettersAndDigits, byte) || isIn("_=", byte); });
     return static_cast<std::size_t>(end - text.begin());
 }
 
@@ -183,10 +180,6 @@ std::pair<std::size_t, int> digitsAt(std::string_view text) {
     return {length, value};
 }
 
-bool isGreedy(std::string_view afterQuantifier) {
-    return !afterQuantifier.starts_with('?') && !afterQuantifier.starts_with('+');
-}
-
 /// The quantifier that starts the rest, over an item of the kind, with the words that it adds to
 /// the frame as measured on ICU 72: for `*` and `+`, one unless it loops over a single character;
 /// for a count, two without an upper bound, and else one unless ICU writes it out, as it does when
@@ -194,25 +187,26 @@ bool isGreedy(std::string_view afterQuantifier) {
 std::optional<Token> quantifierAt(std::string_view rest, Kind over) {
     const bool isOverAnItem = over == Kind::Character || over == Kind::Wide ||
                               over == Kind::Position || over == Kind::End;
-    if (!isOverAnItem) return std::nullopt;
+    if (!isOverAnItem || !isIn("*+?{", rest.front())) return std::nullopt;
     Token quantifier{Kind::Quantifier, 1};
+    std::pair<std::size_t, int> upper{1, 0};  // Its digits and their value.
     if (rest.starts_with('{')) {
-        const auto [lowerLength, lower] = digitsAt(rest.substr(1));
-        const bool hasComma = rest.substr(1 + lowerLength).starts_with(',');
-        const auto [upperLength, upper] =
-            hasComma ? digitsAt(rest.substr(2 + lowerLength)) : std::pair(lowerLength, lower);
-        quantifier.length = 2 + lowerLength + (hasComma ? 1 + upperLength : 0);
-        if (lowerLength == 0 || rest.substr(quantifier.length - 1, 1) != "}") return std::nullopt;
-        const bool isOverAPosition = over == Kind::Character || over == Kind::Position;
-        const bool isWrittenOut =
-            upper <= 10 && isGreedy(rest.substr(quantifier.length)) && isOverAPosition;
-        quantifier.frameWords = upperLength == 0 ? mostWordsOfALoop : isWrittenOut ? 0 : 1;
-    } else if (rest.starts_with('*') || rest.starts_with('+')) {
-        quantifier.frameWords = over == Kind::Character || over == Kind::Wide ? 0 : 1;
-    } else if (!rest.starts_with('?')) {
-        return std::nullopt;
+        const auto lower = digitsAt(rest.substr(1));
+        const bool hasComma = rest.substr(1 + lower.first).starts_with(',');
+        upper = hasComma ? digitsAt(rest.substr(2 + lower.first)) : lower;
+        quantifier.length = 2 + lower.first + (hasComma ? 1 + upper.first : 0);
+        if (lower.first == 0 || rest.substr(quantifier.length - 1, 1) != "}") return std::nullopt;
     }
-    quantifier.length += isGreedy(rest.substr(quantifier.length)) ? 0 : 1;
+    const std::string_view after = rest.substr(quantifier.length);
+    const bool isGreedy = !after.starts_with('?') && !after.starts_with('+');
+    const bool isOverAPosition = over == Kind::Character || over == Kind::Position;
+    if (rest.starts_with('{')) {
+        const bool isWrittenOut = upper.second <= 10 && isGreedy && isOverAPosition;
+        quantifier.frameWords = upper.first == 0 ? mostWordsOfALoop : isWrittenOut ? 0 : 1;
+    } else if (!rest.starts_with('?')) {
+        quantifier.frameWords = over == Kind::Character || over == Kind::Wide ? 0 : 1;
+    }
+    quantifier.length += isGreedy ? 0 : 1;
     return quantifier;
 }
 
