@@ -144,12 +144,15 @@ UBool look(const void* context, std::int32_t /*steps*/) {
     return static_cast<UBool>(now - looks.start < mostMatchTime);
 }
 
-/// The longest that a match of the text runs between two of ICU's looks at the time.
-std::chrono::nanoseconds longestGapOf(const icu::RegexPattern& pattern, std::string_view text) {
+/// The longest that a match of the text runs between two of ICU's looks at the time, on a stack
+/// of the size that the library gives it.
+std::chrono::nanoseconds longestGapOf(const icu::RegexPattern& pattern, std::int32_t stackBytes,
+                                      std::string_view text) {
     UErrorCode status = U_ZERO_ERROR;
     const auto characters = icu::UnicodeString::fromUTF8(text);
     const std::unique_ptr<icu::RegexMatcher> matcher(pattern.matcher(characters, status));
     Looks looks;
+    if (U_SUCCESS(status)) matcher->setStackLimit(stackBytes, status);
     if (U_SUCCESS(status)) matcher->setMatchCallback(look, &looks, status);
     if (U_SUCCESS(status)) matcher->lookingAt(status);
     return std::max(looks.longestGap, threadTime() - looks.last);
@@ -171,7 +174,7 @@ struct Rule {
 // A few thousand bytes show a body's cost, and compile quickly. What the copies beyond a few add
 // leaves out what a pattern keeps once, such as the characters at which a match may begin, and so
 // many make what ICU rounds up, such as the size of a buffer, no more than their own cost.
-constexpr std::size_t mostBodiesBytes = 4096;
+constexpr std::size_t mostBodiesBytes = 2048;
 constexpr std::size_t fewCopies = 4;
 constexpr std::size_t leastCopies = 32;
 
@@ -204,20 +207,21 @@ void checkCharge(const Rule& rule, std::size_t copies) {
     const std::optional<Compiled> ofFew = compile(few);
     const std::optional<Compiled> ofMany = compile(many);
     if (!ofFew || !ofMany) return;
-    const std::size_t charge = Ryvelcore::PatternCost::keptBytes(many);
+    const Ryvelcore::PatternCost::Cost cost = Ryvelcore::PatternCost::costOf(many);
+    const std::size_t charge = cost.keptBytes;
     noteNearness(0, static_cast<double>(ofMany->kept) / static_cast<double>(charge));
     requireAtMost(ofMany->kept, charge, "a rule is charged at least what ICU keeps for it");
 
-    const std::size_t addedCharge = charge - Ryvelcore::PatternCost::keptBytes(few);
+    const std::size_t addedCharge = charge - Ryvelcore::PatternCost::costOf(few).keptBytes;
     const std::size_t added = ofMany->kept - std::min(ofMany->kept, ofFew->kept);
     noteNearness(
         1, static_cast<double>(added) / static_cast<double>(std::max<std::size_t>(addedCharge, 1)));
     requireAtMost(added, addedCharge, "the copies of a body are charged what ICU keeps for them");
 
-    if (Ryvelcore::PatternCost::hasCostlySteps(many)) return;
+    if (cost.hasCostlySteps) return;
     for (const std::string_view text :
          {"1111111111111111111111111111111111111111", "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa"}) {
-        const std::chrono::nanoseconds gap = longestGapOf(*ofMany->pattern, text);
+        const std::chrono::nanoseconds gap = longestGapOf(*ofMany->pattern, cost.stackBytes, text);
         noteNearness(2, std::chrono::duration<double>(gap) / mostBetweenLooks);
         requireAtMost(std::chrono::nanoseconds(gap), std::chrono::nanoseconds(mostBetweenLooks),
                       "a rule that is let through looks at the time often enough while it matches");

@@ -105,13 +105,15 @@ class Compilation {
 public:
     explicit Compilation(std::string pattern)
         : pattern(std::move(pattern)),
-          charge_(reserveFor(this->pattern)),
+          cost(PatternCost::costOf(this->pattern)),
+          charge_(reserveFor(this->pattern, cost)),
           state_(charge_ > 0 ? State::Queued : State::TooCostly) {}
     ~Compilation() { KeptMemory::getInstance().release(charge_); }
     Compilation(const Compilation&) = delete;
     Compilation& operator=(const Compilation&) = delete;
 
     const std::string pattern;
+    const PatternCost::Cost cost;
 
     bool isQueued() {
         const std::scoped_lock lock(mutex_);
@@ -184,10 +186,9 @@ private:
     enum class State { Queued, Compiling, Compiled, Invalid, TooCostly };
 
     /// What it may keep, if it may be compiled at all; else nothing.
-    static std::size_t reserveFor(std::string_view pattern) {
-        if (pattern.size() > mostBytes || PatternCost::hasCostlySteps(pattern)) return 0;
-        const std::size_t bytes = PatternCost::keptBytes(pattern);
-        return KeptMemory::getInstance().reserve(bytes) ? bytes : 0;
+    static std::size_t reserveFor(std::string_view pattern, const PatternCost::Cost& cost) {
+        if (pattern.size() > mostBytes || cost.hasCostlySteps) return 0;
+        return KeptMemory::getInstance().reserve(cost.keptBytes) ? cost.keptBytes : 0;
     }
 
     const Clock::time_point asked_ = Clock::now();
@@ -325,6 +326,7 @@ Outcome matchAtStart(std::string_view pattern, std::string_view text) {
     const std::unique_ptr<icu::RegexMatcher> matcher((*compiled)->matcher(characters, status));
     const std::chrono::nanoseconds start = timeOf(CLOCK_THREAD_CPUTIME_ID);
     const MatchTime time{start + mostMatchTime, matchesEnd};
+    if (U_SUCCESS(status)) matcher->setStackLimit(compilation->cost.stackBytes, status);
     if (U_SUCCESS(status)) matcher->setMatchCallback(mayGoOn, &time, status);
     const bool matches = U_SUCCESS(status) && matcher->lookingAt(status);
     if (U_SUCCESS(status)) return matches ? Outcome::Match : Outcome::NoMatch;

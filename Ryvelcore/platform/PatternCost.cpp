@@ -28,12 +28,24 @@ constexpr double mostNanosecondsForASave = 10'000;
 constexpr std::size_t mostWordsOfAGroup = 3;
 constexpr std::size_t mostWordsOfALoop = 2;
 
+// ICU's stack holds a word for each four bytes of its limit, and a saved state two words besides
+// those of the groups that capture. By default the limit is 8 MB.
+constexpr std::size_t mostStatesTakenBack = 10'000;
+constexpr std::size_t leastWordsOfAState = 2;
+constexpr std::size_t defaultStackBytes = 8'000'000;
+
 constexpr std::string_view punctuation = "!\"#$%&'()*+,-./:;<=>?@[\\]^_`{|}~";
-constexpr std::string_view lettersAndDigits =
-    "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+constexpr std::string_view nameCharacters =
+    "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_=";
+constexpr std::string_view lettersAndDigits = nameCharacters.substr(0, 62);
 
 bool isIn(std::string_view bytes, char byte) {
     return byte != '\0' && bytes.find(byte) != std::string_view::npos;
+}
+
+/// How many of the bytes that start the text are among the bytes.
+std::size_t spanOf(std::string_view text, std::string_view bytes) {
+    return std::min(text.find_first_not_of(bytes), text.size());
 }
 
 /// A byte beyond ASCII, which ICU reads as part of a character, or as one of its own where it is
@@ -42,11 +54,24 @@ bool isWide(std::string_view rest) {
     return !rest.empty() && static_cast<unsigned char>(rest.front()) >= 0x80;
 }
 
+/// The length of the escape that gives a character by its number, such as `\u4E00`, `\x41` or
+/// `\x{1F600}`, that starts the rest, else 0.
+std::size_t numberedLength(std::string_view rest) {
+    constexpr std::string_view digits = "0123456789abcdefABCDEF";
+    if (rest.starts_with("\\u")) return spanOf(rest.substr(2, 4), digits) == 4 ? 6 : 0;
+    if (!rest.starts_with("\\x{")) {
+        return rest.starts_with("\\x") && spanOf(rest.substr(2, 2), digits) == 2 ? 4 : 0;
+    }
+    const std::size_t length = spanOf(rest.substr(3, 6), digits);
+    return length > 0 && rest.substr(3 + length).starts_with('}') ? 4 + length : 0;
+}
+
 /// The length of the character that stands for itself, which starts the rest, else 0: a letter, a
-/// digit, punctuation that means nothing where it stands or escaped punctuation, or a byte beyond
-/// ASCII.
+/// digit, punctuation that means nothing where it stands or escaped punctuation, a byte beyond
+/// ASCII, or a character by its number.
 std::size_t literalLength(std::string_view rest, bool isInASet) {
     if (rest.empty()) return 0;
+    if (const std::size_t length = numberedLength(rest)) return length;
     const char first = rest.front();
     const std::string_view plain = isInASet ? " !\"#%',/:;<=>@_`~.*+?()|" : " !\"#%&',-/:;<=>@_`~";
     if (isIn(lettersAndDigits, first) || isIn(plain, first) || isWide(rest)) return 1;
@@ -59,17 +84,10 @@ bool isClassEscape(std::string_view rest) {
     return rest.size() > 1 && rest.front() == '\\' && isIn("dDsSwW", rest[1]);
 }
 
-/// The length of the name, of letters, digits, `_` and `=` alone, that starts the text.
-std::size_t nameLength(std::string_view text) {
-    const auto end = std::ranges::find_if_not(
-        text, [](char byte) { return isIn(lettersAndDigits, byte) || isIn("_=", byte); });
-    return static_cast<std::size_t>(end - text.begin());
-}
-
 /// The length of the property, such as `\p{Han}`, that starts the rest, else 0.
 std::size_t propertyLength(std::string_view rest) {
     if (!rest.starts_with("\\p{") && !rest.starts_with("\\P{")) return 0;
-    const std::size_t end = 3 + nameLength(rest.substr(3));
+    const std::size_t end = 3 + spanOf(rest.substr(3), nameCharacters);
     return end > 3 && rest.substr(end).starts_with('}') ? end + 1 : 0;
 }
 
@@ -77,7 +95,7 @@ std::size_t propertyLength(std::string_view rest) {
 std::size_t classLength(std::string_view rest) {
     if (!rest.starts_with("[:")) return 0;
     const std::size_t start = rest.starts_with("[:^") ? 3 : 2;
-    const std::size_t end = start + nameLength(rest.substr(start));
+    const std::size_t end = start + spanOf(rest.substr(start), nameCharacters);
     return end > start && rest.substr(end).starts_with(":]") ? end + 2 : 0;
 }
 
@@ -155,7 +173,9 @@ std::optional<Token> itemAt(std::string_view rest) {
     if (rest.starts_with("(?:")) return Token{Kind::Group, 3};
     if (rest.starts_with("(?i)")) return Token{Kind::Anchor, 4};  // The flag is on already.
     if (rest.starts_with("(?")) return std::nullopt;
-    if (rest.starts_with("\\b") || rest.starts_with("\\B")) return Token{Kind::Anchor, 2};
+    if (rest.size() > 1 && rest.front() == '\\' && isIn("bBAzZ", rest[1])) {
+        return Token{Kind::Anchor, 2};
+    }
     if (isClassEscape(rest)) return Token{Kind::Character, 2};
     if (const std::size_t length = propertyLength(rest)) return Token{Kind::Position, length};
     static constexpr std::string_view signs = "()|^$.";
@@ -167,15 +187,15 @@ std::optional<Token> itemAt(std::string_view rest) {
     }
     const std::size_t length = literalLength(rest, false);
     if (length == 0) return std::nullopt;
-    return Token{isWide(rest) ? Kind::Wide : Kind::Character, length};
+    return Token{isWide(rest) || length > 2 ? Kind::Wide : Kind::Character, length};
 }
 
 /// The digits that start the text: how many, and their value up to a thousand.
 std::pair<std::size_t, int> digitsAt(std::string_view text) {
-    std::size_t length = 0;
+    const std::size_t length = spanOf(text, "0123456789");
     int value = 0;
-    for (; length < text.size() && text[length] >= '0' && text[length] <= '9'; ++length) {
-        value = std::min(value * 10 + (text[length] - '0'), 1000);
+    for (const char digit : text.substr(0, length)) {
+        value = std::min(value * 10 + digit - '0', 1000);
     }
     return {length, value};
 }
@@ -213,6 +233,7 @@ std::optional<Token> quantifierAt(std::string_view rest, Kind over) {
 /// What a pattern costs at most, as far as it is read whole.
 struct Reading {
     std::size_t plainSets = 0;
+    std::size_t captures = 0;
     std::size_t frameWords = 0;
     std::size_t longestPath = 0;  ///< In bytes, a set counting as one.
 };
@@ -255,6 +276,7 @@ Reading readingOf(std::string_view pattern) {
         }
         reading.frameWords += token->frameWords;
         reading.plainSets += token->isPlainSet ? 1 : 0;
+        reading.captures += token->kind == Kind::Group && token->frameWords > 0 ? 1 : 0;
         path += token->kind == Kind::Alternative ? 0 : rest.starts_with('[') ? 1 : token->length;
         reading.longestPath = std::max(reading.longestPath, path);
         previous = token->kind;
@@ -277,17 +299,17 @@ std::size_t mostSetsOf(std::string_view text) {
 
 }  // namespace
 
-std::size_t keptBytes(std::string_view pattern) {
-    return mostSetsOf(pattern) * mostKeptBySet -
-           readingOf(pattern).plainSets * (mostKeptBySet - mostKeptByPlainSet) +
-           pattern.size() * mostKeptByByte + keptByPattern;
-}
-
-bool hasCostlySteps(std::string_view pattern) {
+Cost costOf(std::string_view pattern) {
     const Reading reading = readingOf(pattern);
     const double save = nanosecondsForAByteOfAPath * static_cast<double>(reading.longestPath) +
                         nanosecondsForAWordOfTheFrame * static_cast<double>(reading.frameWords);
-    return save > mostNanosecondsForASave;
+    const std::size_t stackWords =
+        mostStatesTakenBack * (leastWordsOfAState + mostWordsOfAGroup * reading.captures);
+    return {mostSetsOf(pattern) * mostKeptBySet -
+                reading.plainSets * (mostKeptBySet - mostKeptByPlainSet) +
+                pattern.size() * mostKeptByByte + keptByPattern,
+            save > mostNanosecondsForASave,
+            static_cast<std::int32_t>(std::min(defaultStackBytes, 4 * stackWords))};
 }
 
 }  // namespace Ryvelcore::PatternCost

@@ -137,6 +137,8 @@ TEST(Rule, EveryMatchKeepsItsBoundWhateverItsStepsHide) {
         {"groups that every save copies",
          repeated("()", 30'000) + "(?:" + repeated("x|", 20'000) + "y)"},
         {"groups behind a class's name", stepsBehindAClassName},
+        {"states that a counted loop piles up, each taken back through a long path",
+         "(?:|1" + repeated("\\B", 250) + "X){200000}X"},
     };
     for (const auto& [name, rule] : rules) {
         const auto start = threadTime();
@@ -312,6 +314,10 @@ std::vector<RealCity> realCities() {
          {listOf(prefixesOfAnyLength, "", "\\d+")},
          std::to_string(10'000 + prefixesOfAnyLength) + "123",
          std::to_string(10'001 + prefixesOfAnyLength) + "123"},
+        {"escaped characters between anchors",
+         {listOf(1000, "\\A", "[\\u4e00-\\x{9FA5}]?\\z")},
+         "11000东",
+         "99999东"},
         {"two districts with dock numbers",
          {withDockNumbers(10'001), withDockNumbers(15'001)},
          "20000-12",
