@@ -1,7 +1,6 @@
 #include <Ryvelcore/platform/PatternCost.h>
 
 #include <algorithm>
-#include <array>
 #include <optional>
 #include <vector>
 
@@ -84,19 +83,22 @@ bool isClassEscape(std::string_view rest) {
     return rest.size() > 1 && rest.front() == '\\' && isIn("dDsSwW", rest[1]);
 }
 
+/// The length of the name of letters, digits, `_` and `=` between the opening and the closing that
+/// start the rest, else 0.
+std::size_t nameLength(std::string_view rest, std::string_view opening, std::string_view closing) {
+    if (!rest.starts_with(opening)) return 0;
+    const std::size_t end = opening.size() + spanOf(rest.substr(opening.size()), nameCharacters);
+    return end > opening.size() && rest.substr(end).starts_with(closing) ? end + closing.size() : 0;
+}
+
 /// The length of the property, such as `\p{Han}`, that starts the rest, else 0.
 std::size_t propertyLength(std::string_view rest) {
-    if (!rest.starts_with("\\p{") && !rest.starts_with("\\P{")) return 0;
-    const std::size_t end = 3 + spanOf(rest.substr(3), nameCharacters);
-    return end > 3 && rest.substr(end).starts_with('}') ? end + 1 : 0;
+    return std::max(nameLength(rest, "\\p{", "}"), nameLength(rest, "\\P{", "}"));
 }
 
 /// The length of the class, such as `[:digit:]`, that starts the rest, else 0.
 std::size_t classLength(std::string_view rest) {
-    if (!rest.starts_with("[:")) return 0;
-    const std::size_t start = rest.starts_with("[:^") ? 3 : 2;
-    const std::size_t end = start + spanOf(rest.substr(start), nameCharacters);
-    return end > start && rest.substr(end).starts_with(":]") ? end + 2 : 0;
+    return std::max(nameLength(rest, "[:", ":]"), nameLength(rest, "[:^", ":]"));
 }
 
 /// Whether a `[:` that starts no class, as `[:-]`, surely opens a set. ICU reads a class's name up
@@ -178,13 +180,12 @@ std::optional<Token> itemAt(std::string_view rest) {
     }
     if (isClassEscape(rest)) return Token{Kind::Character, 2};
     if (const std::size_t length = propertyLength(rest)) return Token{Kind::Position, length};
-    static constexpr std::string_view signs = "()|^$.";
-    static constexpr std::array signKinds{Kind::Group,  Kind::End,    Kind::Alternative,
-                                          Kind::Anchor, Kind::Anchor, Kind::Position};
-    if (const std::size_t sign = signs.find(rest.front()); sign != std::string_view::npos) {
-        return Token{signKinds.at(sign), 1,
-                     signKinds.at(sign) == Kind::Group ? mostWordsOfAGroup : 0};
-    }
+    const char sign = rest.front();
+    if (sign == '(') return Token{Kind::Group, 1, mostWordsOfAGroup};
+    if (sign == ')') return Token{Kind::End, 1};
+    if (sign == '|') return Token{Kind::Alternative, 1};
+    if (sign == '^' || sign == '$') return Token{Kind::Anchor, 1};
+    if (sign == '.') return Token{Kind::Position, 1};
     const std::size_t length = literalLength(rest, false);
     if (length == 0) return std::nullopt;
     return Token{isWide(rest) || length > 2 ? Kind::Wide : Kind::Character, length};
@@ -289,10 +290,9 @@ Reading readingOf(std::string_view pattern) {
 
 /// Every `[`, `\p`, `\P` and `\N` of the text, each of which may open a set.
 std::size_t mostSetsOf(std::string_view text) {
-    std::size_t sets = 0;
-    for (std::size_t at = 0; at < text.size(); ++at) {
-        const bool isEscape = text[at] == '\\' && at + 1 < text.size() && isIn("pPN", text[at + 1]);
-        sets += text[at] == '[' || isEscape ? 1 : 0;
+    auto sets = static_cast<std::size_t>(std::ranges::count(text, '['));
+    for (std::size_t at = 1; at < text.size(); ++at) {
+        sets += text[at - 1] == '\\' && isIn("pPN", text[at]) ? 1 : 0;
     }
     return sets;
 }
