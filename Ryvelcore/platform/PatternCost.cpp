@@ -27,11 +27,11 @@ constexpr double mostNanosecondsForASave = 10'000;
 constexpr std::size_t mostWordsOfAGroup = 3;
 constexpr std::size_t mostWordsOfALoop = 2;
 
-// ICU's stack holds a word for each four bytes of its limit, and a saved state two words besides
-// those of the groups that capture. By default the limit is 8 MB.
-constexpr std::size_t mostStatesTakenBack = 10'000;
-constexpr std::size_t leastWordsOfAState = 2;
-constexpr std::size_t defaultStackBytes = 8'000'000;
+// ICU's stack holds a word for each four bytes of its limit, and a saved state at least two words
+// besides those of the groups that capture. By default the limit is 8 MB.
+constexpr double savesBetweenLooks = 10'000;
+constexpr double leastWordsOfAState = 2;
+constexpr double defaultStackBytes = 8'000'000;
 
 constexpr std::string_view punctuation = "!\"#$%&'()*+,-./:;<=>?@[\\]^_`{|}~";
 constexpr std::string_view nameCharacters =
@@ -301,15 +301,20 @@ std::size_t mostSetsOf(std::string_view text) {
 
 Cost costOf(std::string_view pattern) {
     const Reading reading = readingOf(pattern);
-    const double save = nanosecondsForAByteOfAPath * static_cast<double>(reading.longestPath) +
-                        nanosecondsForAWordOfTheFrame * static_cast<double>(reading.frameWords);
-    const std::size_t stackWords =
-        mostStatesTakenBack * (leastWordsOfAState + mostWordsOfAGroup * reading.captures);
+    const double path = nanosecondsForAByteOfAPath *
+                        static_cast<double>(std::max<std::size_t>(reading.longestPath, 1));
+    const double save =
+        path + nanosecondsForAWordOfTheFrame * static_cast<double>(reading.frameWords);
+    // ICU takes a saved state back without a look at the time, and runs one path from it: so many
+    // states take no longer than the saves between two looks.
+    const double states = savesBetweenLooks * mostNanosecondsForASave / path;
+    const double stateWords =
+        leastWordsOfAState + static_cast<double>(mostWordsOfAGroup * reading.captures);
     return {mostSetsOf(pattern) * mostKeptBySet -
                 reading.plainSets * (mostKeptBySet - mostKeptByPlainSet) +
                 pattern.size() * mostKeptByByte + keptByPattern,
             save > mostNanosecondsForASave,
-            static_cast<std::int32_t>(std::min(defaultStackBytes, 4 * stackWords))};
+            static_cast<std::int32_t>(std::min(defaultStackBytes, 4 * states * stateWords))};
 }
 
 }  // namespace Ryvelcore::PatternCost

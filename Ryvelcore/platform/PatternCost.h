@@ -20,8 +20,9 @@ struct Cost {
     /// runs one path of the pattern until the next save, which only its alternatives surely make.
     bool hasCostlySteps;
 
-    /// The stack for a match: 10,000 saved states at most. ICU takes a saved state back without a
-    /// look at the time and runs one path from it, so these are bounded as the saves are.
+    /// The stack for a match. ICU takes a saved state back without a look at the time, and runs
+    /// one path from it: so it holds as many as take no longer than the 10,000 saves between two
+    /// looks, each through the longest path.
     std::int32_t stackBytes;
 };
 
