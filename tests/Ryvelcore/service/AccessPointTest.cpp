@@ -496,6 +496,8 @@ TEST_F(Routing, WhatTheProcessKeepsCompiledStaysWithin64MiBWhateverTheRules) {
         {"sets behind a byte that starts no character", repeated("\xF4[a]|", 25'000), 16, 16},
         {"sets behind a class's name",
          classNameThatHidesAProperty + repeated("[:Mn:]", 5000) + "q1|2", 40, 40},
+        {"sets behind a property's escape that ends a range, which ICU reads as a letter",
+         "[a-\\p{]" + repeated("[:Mn:]", 5000) + "q1|2", 40, 40},
     };
     const auto allocated = [] {
         const struct mallinfo2 memory = mallinfo2();
