@@ -11,7 +11,8 @@ namespace {
 // whatever its script, width or case folding; one with a class, a property, a nested set or an
 // operation up to about 8 KiB ([\p{Mn}\p{Cn}]), and so does a property alone. Beyond that, anything
 // keeps at most 39 bytes for each byte of the pattern (`x{0,10}`, which ICU writes out), and a
-// pattern up to about 62 KiB for the characters at which a match may begin (`\w|y`).
+// pattern up to about 85 KiB for the characters at which a match may begin (two properties as
+// alternatives).
 constexpr std::size_t mostKeptByPlainSet = std::size_t{2} << 10;
 constexpr std::size_t mostKeptBySet = std::size_t{11} << 10;
 constexpr std::size_t mostKeptByByte = 64;
