@@ -63,6 +63,8 @@ Promise<ServiceInfo::Destination> ServiceInfo::selectAccessPoint(
 
 ServiceAccessPointPtr ServiceInfo::chooseAccessPoint(SelectAlgorithm& select) {
     const AccessPoints points = accessPoints();
+    // Handing the rules over counts against the choice too.
+    const Pattern::Choice choice;
     // Side by side, in the order in which they are tried, since each may take up to a second.
     std::vector<std::shared_ptr<Pattern::Compilation>> compiled;
     for (const ServiceAccessPointPtr& point : points) {
@@ -70,7 +72,6 @@ ServiceAccessPointPtr ServiceInfo::chooseAccessPoint(SelectAlgorithm& select) {
     }
     guard_.write(compiledRules_, std::move(compiled));
 
-    const Pattern::Choice choice;
     for (const ServiceAccessPointPtr& point : points) {
         if (select.selectAccessPoint(*point, std::ssize(points))) return point;
     }

@@ -280,7 +280,12 @@ public:
         if (const auto found = compilations_.find(pattern); found != compilations_.end()) {
             if (auto compilation = found->second.lock()) return {std::move(compilation), false};
         }
-        std::erase_if(compilations_, [](const auto& entry) { return entry.second.expired(); });
+        // Once the entries have doubled since the last prune, so that each costs a constant: a
+        // reply may list 100,000 rules.
+        if (compilations_.size() > 2 * leftByLastPrune_) {
+            std::erase_if(compilations_, [](const auto& entry) { return entry.second.expired(); });
+            leftByLastPrune_ = compilations_.size();
+        }
         auto compilation = std::make_shared<Compilation>(std::string(pattern));
         compilations_.insert_or_assign(std::string(pattern), compilation);
         return {std::move(compilation), true};
@@ -289,6 +294,7 @@ public:
 private:
     std::mutex mutex_;
     std::map<std::string, std::weak_ptr<Compilation>, std::less<>> compilations_;
+    std::size_t leftByLastPrune_ = 0;
 };
 
 }  // namespace

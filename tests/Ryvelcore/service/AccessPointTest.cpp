@@ -442,6 +442,35 @@ TEST_F(Routing, RulesThatHideTheirStepsAreEachPassedOverWithinAChoice) {
     }
 }
 
+TEST_F(Routing, AFirstRentalEndsWithinItsChoiceHoweverManyAccessPointsAReplyLists) {
+    loadCity();
+    const ServiceAccessPointPtr westPoint = city->accessPoints().back();
+    westPoint->rule = "7\\d";
+    // The first numbers of each list differ, so that no compile of the one before serves the next.
+    for (const auto& [count, first] : {std::pair{60'000, 100'000}, {100'000, 200'000}}) {
+        city->setAccessPoints({});
+        baseOfRentalAt("701");  // Lets the rules before go.
+        ServiceInfo::AccessPoints points;
+        for (int i = 0; i < count - 1; ++i) {
+            points.push_back(std::make_shared<ServiceAccessPoint>(
+                withRule("^" + std::to_string(first + i) + "$")));
+        }
+        points.push_back(westPoint);
+        city->setAccessPoints(points);
+
+        // A choice's three seconds and a fifth at first, and a second once the rules are kept,
+        // where a sanitizer's checks take three times as long as each step.
+        const std::clock_t onceKept = CLOCKS_PER_SEC * (isSanitized ? 3 : 1);
+        for (const std::clock_t mostProcessorTime : {CLOCKS_PER_SEC * 32 / 10, onceKept}) {
+            const auto start = std::chrono::steady_clock::now();
+            const std::clock_t processorStart = std::clock();
+            baseOfRentalAt("701");
+            EXPECT_LT(std::clock() - processorStart, mostProcessorTime) << count;
+            EXPECT_LT(std::chrono::steady_clock::now() - start, mostForARental) << count;
+        }
+    }
+}
+
 TEST_F(Routing, HundredsOfRulesThatAreSlowToCompileTakeAFewThreadsAndTheSoundOneRoutesLater) {
     loadCity();
     const ServiceAccessPointPtr westPoint = city->accessPoints().back();
