@@ -16,6 +16,7 @@
 #include <cstring>
 #include <ctime>
 #include <iostream>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -169,16 +170,33 @@ struct Rule {
         for (std::size_t copy = 0; copy < copies; ++copy) rule += body;
         return rule += suffix;
     }
+
+    std::size_t bytes(std::size_t copies) const {
+        return prefix.size() + copies * body.size() + suffix.size();
+    }
 };
 
 // A few thousand bytes show a body's cost, and compile quickly. What the copies beyond a few add
-// leaves out what a pattern keeps once, such as the characters at which a match may begin, and so
-// many make what ICU rounds up, such as the size of a buffer, no more than their own cost.
+// leaves out what a pattern keeps once, such as the characters at which a match may begin.
 constexpr std::size_t mostBodiesBytes = 2048;
 constexpr std::size_t fewCopies = 4;
 constexpr std::size_t leastCopies = 32;
 
-/// The first byte tells how often the body repeats, and two zero bytes part the three pieces.
+// Nor is what ICU rounds up a cost of the copies: a buffer that doubles may hold twice what it
+// needs, and one that grows once added 1.8 KB for 28 bytes of copies. Where the copies add 1 KiB
+// and twice the text of the rule of few copies, it stays below what they are charged: up to 0.83
+// of it, for copies of `x{0,10}` behind a prefix of them, where ICU keeps the most for each byte.
+constexpr std::size_t leastComparedBytes = 1024;
+
+/// The fewest copies whose cost can be told from what ICU rounds up; none for an empty body.
+std::size_t leastComparedCopies(const Rule& rule) {
+    if (rule.body.empty()) return std::numeric_limits<std::size_t>::max();
+    const std::size_t added = std::max(leastComparedBytes, 2 * rule.bytes(fewCopies));
+    return fewCopies + (added + rule.body.size() - 1) / rule.body.size();
+}
+
+/// The first byte tells how often the body repeats, at least as often as can be compared where
+/// that fits, and two zero bytes part the three pieces.
 std::pair<Rule, std::size_t> ruleOf(std::string_view input) {
     const std::size_t copies =
         leastCopies + (input.empty() ? 0 : 16 * static_cast<unsigned char>(input[0]));
@@ -190,7 +208,8 @@ std::pair<Rule, std::size_t> ruleOf(std::string_view input) {
     };
     const std::string_view prefix = piece();
     const Rule rule{prefix, piece().substr(0, mostBodiesBytes / leastCopies), input};
-    return {rule, std::min(copies, mostBodiesBytes / std::max<std::size_t>(rule.body.size(), 1))};
+    const std::size_t mostCopies = mostBodiesBytes / std::max<std::size_t>(rule.body.size(), 1);
+    return {rule, std::min(std::max(copies, leastComparedCopies(rule)), mostCopies)};
 }
 
 /// Ends the run with a finding, and its figures, where the measure lies above its bound.
@@ -212,11 +231,13 @@ void checkCharge(const Rule& rule, std::size_t copies) {
     noteNearness(0, static_cast<double>(ofMany->kept) / static_cast<double>(charge));
     requireAtMost(ofMany->kept, charge, "a rule is charged at least what ICU keeps for it");
 
-    const std::size_t addedCharge = charge - Ryvelcore::PatternCost::costOf(few).keptBytes;
-    const std::size_t added = ofMany->kept - std::min(ofMany->kept, ofFew->kept);
-    noteNearness(
-        1, static_cast<double>(added) / static_cast<double>(std::max<std::size_t>(addedCharge, 1)));
-    requireAtMost(added, addedCharge, "the copies of a body are charged what ICU keeps for them");
+    if (copies >= leastComparedCopies(rule)) {
+        const std::size_t addedCharge = charge - Ryvelcore::PatternCost::costOf(few).keptBytes;
+        const std::size_t added = ofMany->kept - std::min(ofMany->kept, ofFew->kept);
+        noteNearness(1, static_cast<double>(added) / static_cast<double>(addedCharge));
+        requireAtMost(added, addedCharge,
+                      "the copies of a body are charged what ICU keeps for them");
+    }
 
     if (cost.hasCostlySteps) return;
     for (const std::string_view text :
