@@ -16,7 +16,6 @@
 #include <cstring>
 #include <ctime>
 #include <iostream>
-#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -184,19 +183,18 @@ constexpr std::size_t leastCopies = 32;
 
 // Nor is what ICU rounds up a cost of the copies: a buffer that doubles may hold twice what it
 // needs, and one that grows once added 1.8 KB for 28 bytes of copies. Where the copies add 1 KiB
-// and twice the text of the rule of few copies, it stays below what they are charged: up to 0.83
-// of it, for copies of `x{0,10}` behind a prefix of them, where ICU keeps the most for each byte.
+// and twice the text of the rule with few copies, it stays below what they are charged: up to 0.89
+// of it, for copies of `x{0,9}` behind a prefix of them, where ICU keeps the most for each byte.
 constexpr std::size_t leastComparedBytes = 1024;
 
-/// The fewest copies whose cost can be told from what ICU rounds up; none for an empty body.
+/// The fewest copies of a body whose cost can be told from what ICU rounds up.
 std::size_t leastComparedCopies(const Rule& rule) {
-    if (rule.body.empty()) return std::numeric_limits<std::size_t>::max();
     const std::size_t added = std::max(leastComparedBytes, 2 * rule.bytes(fewCopies));
     return fewCopies + (added + rule.body.size() - 1) / rule.body.size();
 }
 
-/// The first byte tells how often the body repeats, at least as often as can be compared where
-/// that fits, and two zero bytes part the three pieces.
+/// The first byte tells how often the body repeats, up to 2 KiB of copies but never fewer than can
+/// be compared, and two zero bytes part the three pieces.
 std::pair<Rule, std::size_t> ruleOf(std::string_view input) {
     const std::size_t copies =
         leastCopies + (input.empty() ? 0 : 16 * static_cast<unsigned char>(input[0]));
@@ -208,8 +206,9 @@ std::pair<Rule, std::size_t> ruleOf(std::string_view input) {
     };
     const std::string_view prefix = piece();
     const Rule rule{prefix, piece().substr(0, mostBodiesBytes / leastCopies), input};
-    const std::size_t mostCopies = mostBodiesBytes / std::max<std::size_t>(rule.body.size(), 1);
-    return {rule, std::min(std::max(copies, leastComparedCopies(rule)), mostCopies)};
+    if (rule.body.empty()) return {rule, fewCopies};
+    const std::size_t mostCopies = mostBodiesBytes / rule.body.size();
+    return {rule, std::max(std::min(copies, mostCopies), leastComparedCopies(rule))};
 }
 
 /// Ends the run with a finding, and its figures, where the measure lies above its bound.
@@ -231,7 +230,7 @@ void checkCharge(const Rule& rule, std::size_t copies) {
     noteNearness(0, static_cast<double>(ofMany->kept) / static_cast<double>(charge));
     requireAtMost(ofMany->kept, charge, "a rule is charged at least what ICU keeps for it");
 
-    if (copies >= leastComparedCopies(rule)) {
+    if (!rule.body.empty()) {
         const std::size_t addedCharge = charge - Ryvelcore::PatternCost::costOf(few).keptBytes;
         const std::size_t added = ofMany->kept - std::min(ofMany->kept, ofFew->kept);
         noteNearness(1, static_cast<double>(added) / static_cast<double>(addedCharge));

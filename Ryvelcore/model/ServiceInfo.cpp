@@ -63,14 +63,15 @@ Promise<ServiceInfo::Destination> ServiceInfo::selectAccessPoint(
 
 ServiceAccessPointPtr ServiceInfo::chooseAccessPoint(SelectAlgorithm& select) {
     const AccessPoints points = accessPoints();
-    // Handing the rules over counts against the choice too.
+    // Begun before the rules are handed over, which for the 100,000 that a reply may list takes a
+    // while, so that the rental waits no longer in all.
     const Pattern::Choice choice;
     // Side by side, in the order in which they are tried, since each may take up to a second.
-    std::vector<std::shared_ptr<Pattern::Compilation>> compiled;
+    std::vector<std::string_view> rules;
     for (const ServiceAccessPointPtr& point : points) {
-        if (point->rule) compiled.push_back(Pattern::compile(*point->rule));
+        if (point->rule) rules.emplace_back(*point->rule);
     }
-    guard_.write(compiledRules_, std::move(compiled));
+    guard_.write(compiledRules_, Pattern::compile(rules));
 
     for (const ServiceAccessPointPtr& point : points) {
         if (select.selectAccessPoint(*point, std::ssize(points))) return point;

@@ -216,15 +216,11 @@ public:
         return compiler;
     }
 
-    void add(const std::shared_ptr<Compilation>& compilation) {
+    /// Under one lock, so that the compiles of a city with many rules take the threads from each
+    /// other, and not the lock. It also starts the threads that could not start before.
+    void add(const std::vector<std::shared_ptr<Compilation>>& compilations) {
         const std::scoped_lock lock(mutex_);
-        waiting_.push_back(compilation);
-        startThreads();
-    }
-
-    /// Starts the threads that could not start before.
-    void retry() {
-        const std::scoped_lock lock(mutex_);
+        waiting_.insert(waiting_.end(), compilations.begin(), compilations.end());
         startThreads();
     }
 
@@ -299,14 +295,17 @@ private:
 
 }  // namespace
 
-std::shared_ptr<Compilation> compile(std::string_view pattern) {
-    auto [compilation, isNew] = Kept::getInstance().find(pattern);
-    if (isNew && compilation->isQueued()) {
-        Compiler::getInstance().add(compilation);
-    } else {
-        Compiler::getInstance().retry();  // A kept one may still wait for a thread.
+std::vector<std::shared_ptr<Compilation>> compile(std::span<const std::string_view> patterns) {
+    std::vector<std::shared_ptr<Compilation>> compilations;
+    std::vector<std::shared_ptr<Compilation>> queued;
+    compilations.reserve(patterns.size());
+    for (const std::string_view pattern : patterns) {
+        auto [compilation, isNew] = Kept::getInstance().find(pattern);
+        if (isNew && compilation->isQueued()) queued.push_back(compilation);
+        compilations.push_back(std::move(compilation));
     }
-    return compilation;
+    Compiler::getInstance().add(queued);  // A kept one may still wait for a thread.
+    return compilations;
 }
 
 Choice::Choice() : end(Clock::now() + mostChoiceTime), outer_(currentChoice) {
@@ -322,7 +321,7 @@ Outcome matchAtStart(std::string_view pattern, std::string_view text) {
     const Choice& choice = currentChoice ? *currentChoice : own.emplace();
     const Clock::time_point matchesEnd = choice.end + matchesAfterTheWaits;
     if (Clock::now() >= matchesEnd) return Outcome::TooCostly;
-    const std::shared_ptr<Compilation> compilation = compile(pattern);
+    const std::shared_ptr<Compilation> compilation = compile(std::span(&pattern, 1)).front();
     const std::optional<const icu::RegexPattern*> compiled = compilation->awaitCompiled(choice.end);
     if (!compiled) return Outcome::TooCostly;
     if (!*compiled) return Outcome::NoMatch;

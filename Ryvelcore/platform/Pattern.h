@@ -2,7 +2,9 @@
 
 #include <chrono>
 #include <memory>
+#include <span>
 #include <string_view>
+#include <vector>
 
 /// ICU patterns that come from the network, in any letter case.
 namespace Ryvelcore::Pattern {
@@ -12,10 +14,11 @@ enum class Outcome { Match, NoMatch, TooCostly };
 /// One compile of a pattern, which is kept for as long as someone holds it.
 class Compilation;
 
-/// Has the pattern compiled, unless a kept compile of it exists, and returns at once. A dozen
-/// compile at a time, on threads of their own, in the order asked; ICU cannot stop one, so one
-/// that is given up goes on. A pattern that would take the kept compiles past 64 MiB is given up.
-std::shared_ptr<Compilation> compile(std::string_view pattern);
+/// Has each pattern compiled, unless a kept compile of it exists, and returns at once, with the
+/// compiles in the order given. A dozen compile at a time, on threads of their own, in the order
+/// asked; ICU cannot stop one, so one that is given up goes on. A pattern that would take the kept
+/// compiles past 64 MiB is given up.
+std::vector<std::shared_ptr<Compilation>> compile(std::span<const std::string_view> patterns);
 
 /// While it lives, the matches on its thread share three seconds for their waits for compiles, and
 /// a fifth of a second more for matching, so that choosing among many rules ends in time. The rules

@@ -446,27 +446,35 @@ TEST_F(Routing, AFirstRentalEndsWithinItsChoiceHoweverManyAccessPointsAReplyList
     loadCity();
     const ServiceAccessPointPtr westPoint = city->accessPoints().back();
     westPoint->rule = "7\\d";
-    // The first numbers of each list differ, so that no compile of the one before serves the next.
-    for (const auto& [count, first] : {std::pair{60'000, 100'000}, {100'000, 200'000}}) {
+    // Rules of one station each, then as many as a reply may list, and as many that do not
+    // compile: each of those gives its room back once compiled, so that the compiler can be busy
+    // while the rules are handed over. The numbers differ, so that no compile serves a later city.
+    const struct {
+        int count;
+        int first;
+        const char* end;
+    } cities[] = {{60'000, 100'000, "$"}, {100'000, 200'000, "$"}, {100'000, 300'000, "$)"}};
+    for (const auto& [count, first, end] : cities) {
         city->setAccessPoints({});
         baseOfRentalAt("701");  // Lets the rules before go.
         ServiceInfo::AccessPoints points;
         for (int i = 0; i < count - 1; ++i) {
             points.push_back(std::make_shared<ServiceAccessPoint>(
-                withRule("^" + std::to_string(first + i) + "$")));
+                withRule("^" + std::to_string(first + i) + end)));
         }
         points.push_back(westPoint);
         city->setAccessPoints(points);
+        const std::string name = std::to_string(count) + " ending in " + end;
 
         // A choice's three seconds and a fifth at first, and a second once the rules are kept,
-        // where a sanitizer's checks take three times as long as each step.
+        // where a sanitizer's checks take several times as long as each step.
         const std::clock_t onceKept = CLOCKS_PER_SEC * (isSanitized ? 3 : 1);
         for (const std::clock_t mostProcessorTime : {CLOCKS_PER_SEC * 32 / 10, onceKept}) {
             const auto start = std::chrono::steady_clock::now();
             const std::clock_t processorStart = std::clock();
             baseOfRentalAt("701");
-            EXPECT_LT(std::clock() - processorStart, mostProcessorTime) << count;
-            EXPECT_LT(std::chrono::steady_clock::now() - start, mostForARental) << count;
+            EXPECT_LT(std::clock() - processorStart, mostProcessorTime) << name;
+            EXPECT_LT(std::chrono::steady_clock::now() - start, mostForARental) << name;
         }
     }
 }
