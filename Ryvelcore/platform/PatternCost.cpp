@@ -9,9 +9,9 @@ namespace {
 
 // Measured on ICU 72, for each set: one of characters and ranges alone keeps about 1.2 KiB,
 // whatever its script, width or case folding; one with a class, a property, a nested set or an
-// operation up to about 9.5 KiB, and so does a property alone (`\p{nfkcinert}`). Beyond that, anything
-// keeps at most 39 bytes for each byte of the pattern (`x{0,10}`, which ICU writes out), and a
-// pattern up to about 85 KiB for the characters at which a match may begin (two properties as
+// operation up to about 9.5 KiB, and so does a property alone (`\p{nfkcinert}`). Beyond that,
+// anything keeps at most 45 bytes for each byte of the pattern (`x{0,9}`, which ICU writes out),
+// and a pattern up to about 85 KiB for the characters at which a match may begin (two properties as
 // alternatives).
 constexpr std::size_t mostKeptByPlainSet = std::size_t{2} << 10;
 constexpr std::size_t mostKeptBySet = std::size_t{11} << 10;
