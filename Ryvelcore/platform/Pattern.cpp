@@ -39,6 +39,9 @@ constexpr std::size_t mostBytes = 131'072;
 // Enough for a city whose ten rules take seconds beside a sound one.
 constexpr int mostCompilesAtOnce = 12;
 constexpr std::size_t mostKeptBytes = std::size_t{64} << 20;
+// The compiler takes its lock once for so many rules, and starts on them while the next are read,
+// so that those that keep nothing give their room back to the later ones.
+constexpr std::size_t rulesHandedOverAtOnce = 64;
 
 thread_local Choice* currentChoice = nullptr;
 
@@ -216,8 +219,8 @@ public:
         return compiler;
     }
 
-    /// Under one lock, so that the compiles of a city with many rules take the threads from each
-    /// other, and not the lock. It also starts the threads that could not start before.
+    /// Under one lock for all, so that the compiles of a city with many rules take the threads
+    /// from each other, and not the lock. It also starts the threads that could not start before.
     void add(const std::vector<std::shared_ptr<Compilation>>& compilations) {
         const std::scoped_lock lock(mutex_);
         waiting_.insert(waiting_.end(), compilations.begin(), compilations.end());
@@ -270,9 +273,24 @@ public:
         return kept;
     }
 
-    /// The kept compile, or else a new one, which the compiler is to run.
-    std::pair<std::shared_ptr<Compilation>, bool> find(std::string_view pattern) {
+    /// Adds the kept compile of each pattern, or else a new one, which goes to the compiler before
+    /// any other choice can find it: so the compiles run in the order asked.
+    void findOrQueue(std::span<const std::string_view> patterns,
+                     std::vector<std::shared_ptr<Compilation>>& compilations) {
+        std::vector<std::shared_ptr<Compilation>> queued;
+        queued.reserve(patterns.size());
         const std::scoped_lock lock(mutex_);
+        for (const std::string_view pattern : patterns) {
+            auto [compilation, isNew] = find(pattern);
+            if (isNew && compilation->isQueued()) queued.push_back(compilation);
+            compilations.push_back(std::move(compilation));
+        }
+        Compiler::getInstance().add(queued);  // A kept one may still wait for a thread.
+    }
+
+private:
+    /// Under the lock: the kept compile, or else a new one.
+    std::pair<std::shared_ptr<Compilation>, bool> find(std::string_view pattern) {
         if (const auto found = compilations_.find(pattern); found != compilations_.end()) {
             if (auto compilation = found->second.lock()) return {std::move(compilation), false};
         }
@@ -287,7 +305,6 @@ public:
         return {std::move(compilation), true};
     }
 
-private:
     std::mutex mutex_;
     std::map<std::string, std::weak_ptr<Compilation>, std::less<>> compilations_;
     std::size_t leftByLastPrune_ = 0;
@@ -297,14 +314,12 @@ private:
 
 std::vector<std::shared_ptr<Compilation>> compile(std::span<const std::string_view> patterns) {
     std::vector<std::shared_ptr<Compilation>> compilations;
-    std::vector<std::shared_ptr<Compilation>> queued;
     compilations.reserve(patterns.size());
-    for (const std::string_view pattern : patterns) {
-        auto [compilation, isNew] = Kept::getInstance().find(pattern);
-        if (isNew && compilation->isQueued()) queued.push_back(compilation);
-        compilations.push_back(std::move(compilation));
+    for (std::size_t at = 0; at < patterns.size(); at += rulesHandedOverAtOnce) {
+        Kept::getInstance().findOrQueue(
+            patterns.subspan(at, std::min(rulesHandedOverAtOnce, patterns.size() - at)),
+            compilations);
     }
-    Compiler::getInstance().add(queued);  // A kept one may still wait for a thread.
     return compilations;
 }
 

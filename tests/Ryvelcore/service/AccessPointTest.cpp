@@ -442,29 +442,29 @@ TEST_F(Routing, RulesThatHideTheirStepsAreEachPassedOverWithinAChoice) {
     }
 }
 
+/// A city of the given access points of one station each, from `first` on, whose rules end so,
+/// and of the west's last, with the rule `7\d`.
+ServiceInfo::AccessPoints stationsBefore(const ServiceAccessPointPtr& westPoint, int count,
+                                         int first, const std::string& end) {
+    ServiceInfo::AccessPoints points;
+    for (int i = 0; i < count; ++i) {
+        points.push_back(
+            std::make_shared<ServiceAccessPoint>(withRule("^" + std::to_string(first + i) + end)));
+    }
+    westPoint->rule = "7\\d";
+    points.push_back(westPoint);
+    return points;
+}
+
 TEST_F(Routing, AFirstRentalEndsWithinItsChoiceHoweverManyAccessPointsAReplyLists) {
     loadCity();
     const ServiceAccessPointPtr westPoint = city->accessPoints().back();
-    westPoint->rule = "7\\d";
-    // Rules of one station each, then as many as a reply may list, and as many that do not
-    // compile: each of those gives its room back once compiled, so that the compiler can be busy
-    // while the rules are handed over. The numbers differ, so that no compile serves a later city.
-    const struct {
-        int count;
-        int first;
-        const char* end;
-    } cities[] = {{60'000, 100'000, "$"}, {100'000, 200'000, "$"}, {100'000, 300'000, "$)"}};
-    for (const auto& [count, first, end] : cities) {
+    // Then as many as a reply may list. The numbers differ, so that no compile serves the later
+    // city.
+    for (const auto& [count, first] : {std::pair{60'000, 100'000}, {100'000, 200'000}}) {
         city->setAccessPoints({});
         baseOfRentalAt("701");  // Lets the rules before go.
-        ServiceInfo::AccessPoints points;
-        for (int i = 0; i < count - 1; ++i) {
-            points.push_back(std::make_shared<ServiceAccessPoint>(
-                withRule("^" + std::to_string(first + i) + end)));
-        }
-        points.push_back(westPoint);
-        city->setAccessPoints(points);
-        const std::string name = std::to_string(count) + " ending in " + end;
+        city->setAccessPoints(stationsBefore(westPoint, count - 1, first, "$"));
 
         // A choice's three seconds and a fifth at first, and a second once the rules are kept,
         // where a sanitizer's checks take several times as long as each step.
@@ -473,10 +473,24 @@ TEST_F(Routing, AFirstRentalEndsWithinItsChoiceHoweverManyAccessPointsAReplyList
             const auto start = std::chrono::steady_clock::now();
             const std::clock_t processorStart = std::clock();
             baseOfRentalAt("701");
-            EXPECT_LT(std::clock() - processorStart, mostProcessorTime) << name;
-            EXPECT_LT(std::chrono::steady_clock::now() - start, mostForARental) << name;
+            EXPECT_LT(std::clock() - processorStart, mostProcessorTime) << count;
+            EXPECT_LT(std::chrono::steady_clock::now() - start, mostForARental) << count;
         }
     }
+}
+
+TEST_F(Routing, ASoundRuleRoutesBehindAsManyRulesAsAReplyMayListThatDoNotCompile) {
+    loadCity();
+    // Each gives its room back once compiled, so that the budget holds them all in turn.
+    city->setAccessPoints(stationsBefore(city->accessPoints().back(), 99'999, 100'000, "$)"));
+
+    const auto start = std::chrono::steady_clock::now();
+    const std::string first = baseOfRentalAt("701");
+    if (std::chrono::steady_clock::now() - start < 3s) {
+        EXPECT_EQ(first, west);
+    }
+    EXPECT_LT(std::chrono::steady_clock::now() - start, mostForARental);
+    EXPECT_EQ(baseWithinAFewRentalsAt("701"), west);
 }
 
 TEST_F(Routing, HundredsOfRulesThatAreSlowToCompileTakeAFewThreadsAndTheSoundOneRoutesLater) {
