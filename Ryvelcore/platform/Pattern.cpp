@@ -39,7 +39,7 @@ constexpr std::size_t mostBytes = 131'072;
 // Enough for a city whose ten rules take seconds beside a sound one.
 constexpr int mostCompilesAtOnce = 12;
 constexpr std::size_t mostKeptBytes = std::size_t{64} << 20;
-// The compiler takes its lock once for so many rules, and starts on them while the next are read,
+// The compiler takes its lock once for so many rules, and starts on them while the next are found,
 // so that those that keep nothing give their room back to the later ones.
 constexpr std::size_t rulesHandedOverAtOnce = 64;
 
@@ -103,14 +103,14 @@ UBool mayGoOn(const void* time, std::int32_t /*steps*/) {
 }  // namespace
 
 /// One compile, shared by its thread and those that wait for it. It holds the memory that it may
-/// keep until it knows that it keeps nothing, or is dropped.
+/// keep from when it is queued until it knows that it keeps nothing, or is dropped.
 class Compilation {
 public:
     explicit Compilation(std::string pattern)
         : pattern(std::move(pattern)),
           cost(PatternCost::costOf(this->pattern)),
-          charge_(reserveFor(this->pattern, cost)),
-          state_(charge_ > 0 ? State::Queued : State::TooCostly) {}
+          state_(this->pattern.size() > mostBytes || cost.hasCostlySteps ? State::TooCostly
+                                                                         : State::NoRoom) {}
     ~Compilation() { KeptMemory::getInstance().release(charge_); }
     Compilation(const Compilation&) = delete;
     Compilation& operator=(const Compilation&) = delete;
@@ -118,9 +118,17 @@ public:
     const std::string pattern;
     const PatternCost::Cost cost;
 
-    bool isQueued() {
+    /// Whether it is to go to the compiler now, having taken the memory that it may keep. Where the
+    /// kept compiles leave too little, each choice that asks for it tries again: by then the rules
+    /// before it that keep nothing may have given theirs back.
+    bool takeRoom() {
         const std::scoped_lock lock(mutex_);
-        return state_ == State::Queued;
+        if (state_ != State::NoRoom || !KeptMemory::getInstance().reserve(cost.keptBytes)) {
+            return false;
+        }
+        charge_ = cost.keptBytes;
+        state_ = State::Queued;
+        return true;
     }
 
     /// On a compiler's thread. Yields what tells the waiters, so that the thread can let go of the
@@ -172,7 +180,7 @@ public:
             // A thread's own time passes no faster than the clock.
             finished_->wait_until(lock, std::min(end, now + (mostCompileTime - spent) + 1ms));
         }
-        if (state_ == State::TooCostly) return std::nullopt;
+        if (state_ == State::TooCostly || state_ == State::NoRoom) return std::nullopt;
         return compiled_.get();
     }
 
@@ -186,20 +194,14 @@ public:
     }
 
 private:
-    enum class State { Queued, Compiling, Compiled, Invalid, TooCostly };
-
-    /// What it may keep, if it may be compiled at all; else nothing.
-    static std::size_t reserveFor(std::string_view pattern, const PatternCost::Cost& cost) {
-        if (pattern.size() > mostBytes || cost.hasCostlySteps) return 0;
-        return KeptMemory::getInstance().reserve(cost.keptBytes) ? cost.keptBytes : 0;
-    }
+    enum class State { NoRoom, Queued, Compiling, Compiled, Invalid, TooCostly };
 
     const Clock::time_point asked_ = Clock::now();
 
     std::mutex mutex_;
     const std::shared_ptr<std::condition_variable> finished_ =
         std::make_shared<std::condition_variable>();
-    std::size_t charge_;
+    std::size_t charge_ = 0;
     State state_;
     std::optional<clockid_t> clock_;  ///< The compiling thread's, while it compiles.
     std::chrono::nanoseconds startTime_{};
@@ -219,8 +221,9 @@ public:
         return compiler;
     }
 
-    /// Under one lock for all, so that the compiles of a city with many rules take the threads
-    /// from each other, and not the lock. It also starts the threads that could not start before.
+    /// Under one lock for a few dozen, so that the compiles of a city with many rules take the
+    /// threads from each other, and not the lock. It also starts the threads that could not start
+    /// before.
     void add(const std::vector<std::shared_ptr<Compilation>>& compilations) {
         const std::scoped_lock lock(mutex_);
         waiting_.insert(waiting_.end(), compilations.begin(), compilations.end());
@@ -281,8 +284,8 @@ public:
         queued.reserve(patterns.size());
         const std::scoped_lock lock(mutex_);
         for (const std::string_view pattern : patterns) {
-            auto [compilation, isNew] = find(pattern);
-            if (isNew && compilation->isQueued()) queued.push_back(compilation);
+            std::shared_ptr<Compilation> compilation = find(pattern);
+            if (compilation->takeRoom()) queued.push_back(compilation);
             compilations.push_back(std::move(compilation));
         }
         Compiler::getInstance().add(queued);  // A kept one may still wait for a thread.
@@ -290,9 +293,9 @@ public:
 
 private:
     /// Under the lock: the kept compile, or else a new one.
-    std::pair<std::shared_ptr<Compilation>, bool> find(std::string_view pattern) {
+    std::shared_ptr<Compilation> find(std::string_view pattern) {
         if (const auto found = compilations_.find(pattern); found != compilations_.end()) {
-            if (auto compilation = found->second.lock()) return {std::move(compilation), false};
+            if (auto compilation = found->second.lock()) return compilation;
         }
         // Once the entries have doubled since the last prune, so that each costs a constant: a
         // reply may list 100,000 rules.
@@ -302,7 +305,7 @@ private:
         }
         auto compilation = std::make_shared<Compilation>(std::string(pattern));
         compilations_.insert_or_assign(std::string(pattern), compilation);
-        return {std::move(compilation), true};
+        return compilation;
     }
 
     std::mutex mutex_;

@@ -442,10 +442,10 @@ TEST_F(Routing, RulesThatHideTheirStepsAreEachPassedOverWithinAChoice) {
     }
 }
 
-/// A city of the given access points of one station each, from `first` on, whose rules end so,
-/// and of the west's last, with the rule `7\d`.
-ServiceInfo::AccessPoints stationsBefore(const ServiceAccessPointPtr& westPoint, int count,
-                                         int first, const std::string& end) {
+/// Access points of one station each, from `first` on, whose rules end so, and then the west's,
+/// which this gives the rule `7\d`.
+ServiceInfo::AccessPoints stationsThenWest(const ServiceAccessPointPtr& westPoint, int count,
+                                           int first, const std::string& end) {
     ServiceInfo::AccessPoints points;
     for (int i = 0; i < count; ++i) {
         points.push_back(
@@ -459,12 +459,12 @@ ServiceInfo::AccessPoints stationsBefore(const ServiceAccessPointPtr& westPoint,
 TEST_F(Routing, AFirstRentalEndsWithinItsChoiceHoweverManyAccessPointsAReplyLists) {
     loadCity();
     const ServiceAccessPointPtr westPoint = city->accessPoints().back();
-    // Then as many as a reply may list. The numbers differ, so that no compile serves the later
-    // city.
+    // Two cities whose rules keep memory, the second with as many as a reply may list. The numbers
+    // differ, so that no compile serves the later city.
     for (const auto& [count, first] : {std::pair{60'000, 100'000}, {100'000, 200'000}}) {
         city->setAccessPoints({});
         baseOfRentalAt("701");  // Lets the rules before go.
-        city->setAccessPoints(stationsBefore(westPoint, count - 1, first, "$"));
+        city->setAccessPoints(stationsThenWest(westPoint, count - 1, first, "$"));
 
         // A choice's three seconds and a fifth at first, and a second once the rules are kept,
         // where a sanitizer's checks take several times as long as each step.
@@ -482,7 +482,7 @@ TEST_F(Routing, AFirstRentalEndsWithinItsChoiceHoweverManyAccessPointsAReplyList
 TEST_F(Routing, ASoundRuleRoutesBehindAsManyRulesAsAReplyMayListThatDoNotCompile) {
     loadCity();
     // Each gives its room back once compiled, so that the budget holds them all in turn.
-    city->setAccessPoints(stationsBefore(city->accessPoints().back(), 99'999, 100'000, "$)"));
+    city->setAccessPoints(stationsThenWest(city->accessPoints().back(), 99'999, 100'000, "$)"));
 
     const auto start = std::chrono::steady_clock::now();
     const std::string first = baseOfRentalAt("701");
@@ -491,6 +491,11 @@ TEST_F(Routing, ASoundRuleRoutesBehindAsManyRulesAsAReplyMayListThatDoNotCompile
     }
     EXPECT_LT(std::chrono::steady_clock::now() - start, mostForARental);
     EXPECT_EQ(baseWithinAFewRentalsAt("701"), west);
+
+    // Once all are compiled, a second of the processor's time, and three under a sanitizer.
+    const std::clock_t processorStart = std::clock();
+    EXPECT_EQ(baseOfRentalAt("701"), west);
+    EXPECT_LT(std::clock() - processorStart, CLOCKS_PER_SEC * (isSanitized ? 3 : 1));
 }
 
 TEST_F(Routing, HundredsOfRulesThatAreSlowToCompileTakeAFewThreadsAndTheSoundOneRoutesLater) {
