@@ -17,7 +17,7 @@ class Compilation;
 /// Has each pattern compiled, unless a kept compile of it exists, and returns at once, with the
 /// compiles in the order given. A dozen compile at a time, on threads of their own, in the order
 /// asked; ICU cannot stop one, so one that is given up goes on. A pattern that would take the kept
-/// compiles past 64 MiB is given up.
+/// compiles past 64 MiB is passed over until a later call finds room for it.
 std::vector<std::shared_ptr<Compilation>> compile(std::span<const std::string_view> patterns);
 
 /// While it lives, the matches on its thread share three seconds for their waits for compiles, and
