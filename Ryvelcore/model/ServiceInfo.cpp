@@ -64,14 +64,15 @@ Promise<ServiceInfo::Destination> ServiceInfo::selectAccessPoint(
 ServiceAccessPointPtr ServiceInfo::chooseAccessPoint(SelectAlgorithm& select) {
     const AccessPoints points = accessPoints();
     // Begun before the rules are handed over, which for the 100,000 that a reply may list takes a
-    // while, so that the rental waits no longer in all.
+    // while, so that the rental waits no longer in all: those not handed over in its time are
+    // passed over, and handed over by a later choice.
     const Pattern::Choice choice;
     // Side by side, in the order in which they are tried, since each may take up to a second.
     std::vector<std::string_view> rules;
     for (const ServiceAccessPointPtr& point : points) {
         if (point->rule) rules.emplace_back(*point->rule);
     }
-    guard_.write(compiledRules_, Pattern::compile(rules));
+    guard_.write(compiledRules_, Pattern::compile(rules, choice.end));
 
     for (const ServiceAccessPointPtr& point : points) {
         if (select.selectAccessPoint(*point, std::ssize(points))) return point;

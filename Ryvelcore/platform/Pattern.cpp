@@ -5,6 +5,7 @@
 #include <unicode/regex.h>
 
 #include <algorithm>
+#include <atomic>
 #include <condition_variable>
 #include <ctime>
 #include <deque>
@@ -225,6 +226,9 @@ public:
     /// threads from each other, and not the lock. It also starts the threads that could not start
     /// before.
     void add(const std::vector<std::shared_ptr<Compilation>>& compilations) {
+        // A match asks for its rule's compile: on a busy processor, the lock may wait long behind
+        // a compiling thread that was put aside.
+        if (compilations.empty() && !isShortOfThreads_) return;
         const std::scoped_lock lock(mutex_);
         waiting_.insert(waiting_.end(), compilations.begin(), compilations.end());
         startThreads();
@@ -238,10 +242,12 @@ private:
                 // It uses nothing that the process's exit destroys.
                 std::thread([this] { work(); }).detach();
             } catch (const std::exception&) {
+                isShortOfThreads_ = true;
                 return;
             }
             ++threads_;
         }
+        isShortOfThreads_ = false;
     }
 
     void work() {
@@ -264,6 +270,7 @@ private:
 
     std::mutex mutex_;
     std::deque<std::weak_ptr<Compilation>> waiting_;
+    std::atomic<bool> isShortOfThreads_ = false;  ///< Written under the lock.
     std::ptrdiff_t threads_ = 0;
     std::ptrdiff_t compiling_ = 0;
 };
@@ -315,10 +322,12 @@ private:
 
 }  // namespace
 
-std::vector<std::shared_ptr<Compilation>> compile(std::span<const std::string_view> patterns) {
+std::vector<std::shared_ptr<Compilation>> compile(std::span<const std::string_view> patterns,
+                                                  Clock::time_point until) {
     std::vector<std::shared_ptr<Compilation>> compilations;
     compilations.reserve(patterns.size());
-    for (std::size_t at = 0; at < patterns.size(); at += rulesHandedOverAtOnce) {
+    for (std::size_t at = 0; at < patterns.size() && Clock::now() < until;
+         at += rulesHandedOverAtOnce) {
         Kept::getInstance().findOrQueue(
             patterns.subspan(at, std::min(rulesHandedOverAtOnce, patterns.size() - at)),
             compilations);
@@ -339,7 +348,8 @@ Outcome matchAtStart(std::string_view pattern, std::string_view text) {
     const Choice& choice = currentChoice ? *currentChoice : own.emplace();
     const Clock::time_point matchesEnd = choice.end + matchesAfterTheWaits;
     if (Clock::now() >= matchesEnd) return Outcome::TooCostly;
-    const std::shared_ptr<Compilation> compilation = compile(std::span(&pattern, 1)).front();
+    const std::shared_ptr<Compilation> compilation =
+        compile(std::span(&pattern, 1), Clock::time_point::max()).front();
     const std::optional<const icu::RegexPattern*> compiled = compilation->awaitCompiled(choice.end);
     if (!compiled) return Outcome::TooCostly;
     if (!*compiled) return Outcome::NoMatch;

@@ -14,11 +14,13 @@ enum class Outcome { Match, NoMatch, TooCostly };
 /// One compile of a pattern, which is kept for as long as someone holds it.
 class Compilation;
 
-/// Has each pattern compiled, unless a kept compile of it exists, and returns at once, with the
-/// compiles in the order given. A dozen compile at a time, on threads of their own, in the order
-/// asked; ICU cannot stop one, so one that is given up goes on. A pattern that would take the kept
-/// compiles past 64 MiB is passed over until a later call finds room for it.
-std::vector<std::shared_ptr<Compilation>> compile(std::span<const std::string_view> patterns);
+/// Has each pattern compiled, unless a kept compile of it exists, and returns at once with the
+/// compiles of those that it handed over before `until`, in the order given. A dozen compile at a
+/// time, on threads of their own, in the order asked; ICU cannot stop one, so one that is given up
+/// goes on. A pattern that would take the kept compiles past 64 MiB is passed over until a later
+/// call finds room for it.
+std::vector<std::shared_ptr<Compilation>> compile(std::span<const std::string_view> patterns,
+                                                  std::chrono::steady_clock::time_point until);
 
 /// While it lives, the matches on its thread share three seconds for their waits for compiles, and
 /// a fifth of a second more for matching, so that choosing among many rules ends in time. The rules

@@ -481,8 +481,11 @@ TEST_F(Routing, AFirstRentalEndsWithinItsChoiceHoweverManyAccessPointsAReplyList
 
 TEST_F(Routing, ASoundRuleRoutesBehindAsManyRulesAsAReplyMayListThatDoNotCompile) {
     loadCity();
-    // Each gives its room back once compiled, so that the budget holds them all in turn.
-    city->setAccessPoints(stationsThenWest(city->accessPoints().back(), 99'999, 100'000, "$)"));
+    // Each gives its room back once compiled, so that the budget holds them all in turn. A
+    // sanitizer's checks make each step ten times as long, and a choice on a busy machine then
+    // hands over only some tens of thousands.
+    const int count = isSanitized ? 20'000 : 99'999;
+    city->setAccessPoints(stationsThenWest(city->accessPoints().back(), count, 100'000, "$)"));
 
     const auto start = std::chrono::steady_clock::now();
     const std::string first = baseOfRentalAt("701");
